@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shared/text/text_settings.h"
+
+namespace text {
+
+// A day fraction: 1.0 is 24 hours (86 400 000 ms).
+
+// Reads a time text: optional designator, hours, optional minutes and seconds after
+// TimeMark, optional designator. Raises ConversionError "'<text>' is not a valid time".
+double ParseTime(std::u32string_view text, const TextSettings& settings);
+
+// Writes a duration with the pattern "hh:mm:ss": whole hours (at least two digits), minutes
+// and seconds cut after rounding to whole milliseconds; a negative value shows its
+// magnitude. 2^32 days or more raises ArithmeticError (Overflow).
+std::u32string FormatTime(std::string_view pattern, double dayFraction, const TextSettings& settings);
+
+double ParseTime(std::u32string_view text);
+std::u32string FormatTime(std::string_view pattern, double dayFraction);
+
+}  // namespace text
