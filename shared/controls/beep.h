@@ -1,0 +1,12 @@
+#pragma once
+
+namespace controls {
+
+// Signals a refused key or input. Every control beeps through here, so tests can count
+// beeps and the desktop bell is rung in one place.
+void Beep();
+
+// How many times Beep() has run in this process.
+int BeepCount();
+
+}  // namespace controls

@@ -1,0 +1,88 @@
+#include "shared/controls/window_look.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QPalette>
+#include <QRect>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+
+constexpr Qt::WindowFlags kTitleBarHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Centres its window on the first show that the program asks for, and fixes its size then if
+// nothing fixed it before. Later shows leave the position alone.
+class FirstShowCentring : public QObject {
+ public:
+  explicit FirstShowCentring(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous()) {
+      window_->removeEventFilter(this);
+      fixSize();
+      centre();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  void fixSize() {
+    if (window_->minimumSize() != window_->maximumSize()) window_->setFixedSize(window_->size());
+  }
+
+  void centre() {
+    const QScreen* screen = window_->screen();
+    if (screen == nullptr) return;
+    window_->move(CentredTopLeft(screen->geometry(), window_->frameGeometry().size()));
+  }
+
+  QWidget* window_;
+};
+
+}  // namespace
+
+QFont SuiteFont() {
+  QFont font;
+  // Liberation Sans and Nimbus Sans are the narrow sans-serif faces Debian ships; DejaVu Sans
+  // (the default match) runs about a fifth wider than the designed layouts allow.
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(8);
+  return font;
+}
+
+QPoint CentredTopLeft(const QRect& screen, QSize outer) {
+  const int left = std::max(0, (screen.width() - outer.width()) / 2);
+  const int top = std::max(0, (screen.height() - outer.height()) / 2);
+  return screen.topLeft() + QPoint(left, top);
+}
+
+void ApplyWindowLook(QWidget* window) {
+  // A dialog keeps its dialog type so that it stays modal over its parent; the hints are the same.
+  const Qt::WindowFlags type = qobject_cast<QDialog*>(window) != nullptr ? Qt::Dialog : Qt::Window;
+  window->setWindowFlags(type | kTitleBarHints);
+
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+  window->setFont(SuiteFont());
+
+  new FirstShowCentring(window);
+}
+
+void SetClientSize(QWidget* client, QSize size) {
+  client->setFixedSize(size);
+}
+
+}  // namespace controls
