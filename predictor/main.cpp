@@ -1,0 +1,10 @@
+#include "predictor/predict_finish_time_form.h"
+#include "shared/shell/startup.h"
+
+int main(int argc, char** argv) {
+  shell::ProgramInfo info;
+  info.title = QString::fromUtf8("Løbetider");
+  info.aboutTitleWord = "\"Skarvelin\"";
+  info.iconPath = ":/icons/kronvala.svg";
+  return shell::Run<predictor::TPredictFinishTimeForm>(argc, argv, info);
+}
