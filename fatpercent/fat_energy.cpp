@@ -1,0 +1,32 @@
+#include "fatpercent/fat_energy.h"
+
+#include "shared/text/extended.h"
+#include "shared/text/number_text.h"
+#include "shared/text/text_errors.h"
+
+namespace fatpercent {
+namespace {
+
+using text::Extended;
+
+constexpr Extended kPercent = 100;
+constexpr Extended kKilojoulesPerGramOfFat = 37;
+constexpr std::u32string_view kNoResult = U"...";
+
+}  // namespace
+
+std::u32string FatEnergyPercentText(std::u32string_view energyText, std::u32string_view fatText,
+                                    const text::TextSettings& settings) {
+  try {
+    const Extended fat = text::ParseNumber(fatText, settings);
+    const Extended fatEnergy =
+        text::Multiply(text::Multiply(fat, kPercent), kKilojoulesPerGramOfFat);
+    const Extended energy = text::ParseNumber(energyText, settings);
+    return text::FormatNumber("##0.0", text::Divide(fatEnergy, energy), settings);
+  } catch (const text::ConversionError&) {
+  } catch (const text::ArithmeticError&) {
+  }
+  return std::u32string(kNoResult);
+}
+
+}  // namespace fatpercent

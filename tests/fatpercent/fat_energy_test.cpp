@@ -1,0 +1,93 @@
+#include <QtTest>
+
+#include "fatpercent/fat_energy.h"
+#include "shared/text/text_settings.h"
+
+namespace {
+
+const text::TextSettings kPointMarks{U'.', U':', U"am", U"pm"};
+const text::TextSettings kCommaMarks{U',', U'.', U"", U""};
+
+const text::TextSettings& MarksNamed(const QString& name) {
+  return name == QLatin1String(",") ? kCommaMarks : kPointMarks;
+}
+
+QString WithDecimalMark(const QString& written, const text::TextSettings& marks) {
+  QString out = written;
+  return out.replace(QLatin1Char('.'),
+                     QString::fromStdU32String(std::u32string(1, marks.DecimalMark)));
+}
+
+// Adds the row with "." and with "," as the decimal mark.
+void AddRow(const char* energy, const char* fat, const char* expected) {
+  for (const QString& marksName : {QStringLiteral("."), QStringLiteral(",")}) {
+    const text::TextSettings& marks = MarksNamed(marksName);
+    const QString energyText = WithDecimalMark(QString::fromUtf8(energy), marks);
+    const QString fatText = WithDecimalMark(QString::fromUtf8(fat), marks);
+    const QString expectedText = QString::fromUtf8(expected) == QLatin1String("...")
+                                     ? QString::fromUtf8(expected)
+                                     : WithDecimalMark(QString::fromUtf8(expected), marks);
+    QTest::addRow("energy \"%s\" fat \"%s\" [%s]", qPrintable(energyText), qPrintable(fatText),
+                  qPrintable(marksName))
+        << marksName << energyText << fatText << expectedText;
+  }
+}
+
+void AddRowAsWritten(const QString& marksName, const char* energy, const char* fat,
+                     const char* expected) {
+  QTest::addRow("energy \"%s\" fat \"%s\" [%s only]", energy, fat, qPrintable(marksName))
+      << marksName << QString::fromUtf8(energy) << QString::fromUtf8(fat)
+      << QString::fromUtf8(expected);
+}
+
+}  // namespace
+
+class FatEnergyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void writesTheFatEnergyPercent_data();
+  void writesTheFatEnergyPercent();
+};
+
+void FatEnergyTest::writesTheFatEnergyPercent_data() {
+  QTest::addColumn<QString>("marks");
+  QTest::addColumn<QString>("energy");
+  QTest::addColumn<QString>("fat");
+  QTest::addColumn<QString>("expected");
+
+  AddRow("1000", "10", "37.0");
+  AddRow("3", "1", "1233.3");
+  AddRow("7", "1", "528.6");
+  AddRow("500", "0", "0.0");
+  AddRow("1", "100", "370000.0");
+  AddRow("1700", "12.5", "27.2");
+  AddRow("14800", "1", "0.3");  // exactly 0.25: the half rounds away from zero
+  AddRow("1000", "-10", "-37.0");
+  AddRow("1e4932", "0.0001", "0.0");  // underflows to a tiny number, no error
+
+  AddRow("0", "10", "...");
+  AddRow("0", "0", "...");
+  AddRow("", "10", "...");
+  AddRow("1000", "", "...");
+  AddRow("", "", "...");
+  AddRow("1000", "1.2.3", "...");
+  AddRow("1", "1e4932", "...");  // the fat energy overflows
+  AddRowAsWritten(".", "1000", "1,5", "...");
+  AddRowAsWritten(",", "1000", "1.5", "...");
+  AddRowAsWritten(",", "1.000", "10", "...");
+}
+
+void FatEnergyTest::writesTheFatEnergyPercent() {
+  QFETCH(QString, marks);
+  QFETCH(QString, energy);
+  QFETCH(QString, fat);
+  QFETCH(QString, expected);
+
+  QCOMPARE(QString::fromStdU32String(fatpercent::FatEnergyPercentText(
+               energy.toStdU32String(), fat.toStdU32String(), MarksNamed(marks))),
+           expected);
+}
+
+QTEST_GUILESS_MAIN(FatEnergyTest)
+#include "fat_energy_test.moc"
