@@ -1,0 +1,108 @@
+#include "shared/text/detail/extended_to_decimal.h"
+
+#include <string>
+
+#include "shared/text/detail/big_unsigned.h"
+#include "shared/text/detail/extended_bits.h"
+#include "shared/text/detail/wide_integer.h"
+
+namespace text::detail {
+
+namespace {
+
+constexpr int kDigits = 18;
+constexpr std::uint64_t kTenTo17 = 100000000000000000;
+constexpr std::uint64_t kTenTo18 = 1000000000000000000;
+
+// The fast path covers magnitudes in [2^-10, 10^18): at most 73 fraction bits, so the fraction
+// fits a 128-bit fixed-point word even after multiplying it by ten.
+constexpr int kLeastFastExponent = -10;
+constexpr long double kTenTo18Extended = 1e18L;
+
+int DecimalLength(std::uint64_t value) {
+  int length = 1;
+  for (; value >= 10; value /= 10) {
+    ++length;
+  }
+  return length;
+}
+
+Decimal18 Normalised(std::uint64_t significand, int exponent) {
+  if (significand == kTenTo18) {  // the rounding carried into a 19th digit
+    return {kTenTo17, exponent + 1};
+  }
+  return {significand, exponent};
+}
+
+// Integer part and binary fraction read straight from the bits; each decimal digit of the
+// fraction comes out exactly by multiplying the fixed-point fraction by ten.
+Decimal18 FastRound(const ExtendedBits& bits) {
+  const int fractionBits = 63 - bits.exponent;  // 4 .. 73
+  std::uint64_t integer = 0;
+  Uint128 fraction = bits.significand;
+  if (fractionBits < 64) {
+    integer = bits.significand >> fractionBits;
+    fraction = bits.significand & ((std::uint64_t{1} << fractionBits) - 1);
+  }
+  const Uint128 mask = (Uint128{1} << fractionBits) - 1;
+  const Uint128 half = Uint128{1} << (fractionBits - 1);
+
+  std::uint64_t significand = integer;
+  int length = integer == 0 ? 0 : DecimalLength(integer);
+  int exponent = 0;
+  while (length < kDigits) {
+    fraction *= 10;
+    const auto digit = static_cast<std::uint64_t>(fraction >> fractionBits);
+    fraction &= mask;
+    significand = significand * 10 + digit;
+    --exponent;
+    if (significand != 0) {  // leading zeros of a value below one are not significant
+      ++length;
+    }
+  }
+  if (fraction > half || (fraction == half && (significand & 1) != 0)) {
+    ++significand;
+  }
+  return Normalised(significand, exponent);
+}
+
+// Any finite magnitude: its exact value as a big integer times a power of ten.
+Decimal18 ExactRound(const ExtendedBits& bits) {
+  BigUnsigned integer(bits.significand);
+  const int binaryExponent = bits.exponent - 63;
+  int decimalExponent = 0;
+  if (binaryExponent >= 0) {
+    integer.ShiftLeft(static_cast<std::size_t>(binaryExponent));
+  } else {
+    // m * 2^-k = m * 5^k * 10^-k
+    integer.MultiplyByPowerOfFive(static_cast<std::size_t>(-binaryExponent));
+    decimalExponent = binaryExponent;
+  }
+  const std::string digits = integer.ToDecimalDigits();
+  const int length = static_cast<int>(digits.size());
+  std::uint64_t significand = 0;
+  for (int i = 0; i < kDigits; ++i) {
+    significand = significand * 10 + (i < length ? static_cast<std::uint64_t>(digits[i] - '0') : 0);
+  }
+  if (length <= kDigits) {
+    return {significand, decimalExponent - (kDigits - length)};
+  }
+  const char firstDropped = digits[kDigits];
+  const bool restNonzero = digits.find_first_not_of('0', kDigits + 1) != std::string::npos;
+  if (firstDropped > '5' || (firstDropped == '5' && (restNonzero || (significand & 1) != 0))) {
+    ++significand;
+  }
+  return Normalised(significand, decimalExponent + (length - kDigits));
+}
+
+}  // namespace
+
+Decimal18 RoundTo18Digits(long double magnitude) {
+  const ExtendedBits bits = SplitExtended(magnitude);
+  if (bits.exponent >= kLeastFastExponent && magnitude < kTenTo18Extended) {
+    return FastRound(bits);
+  }
+  return ExactRound(bits);
+}
+
+}  // namespace text::detail

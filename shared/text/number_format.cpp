@@ -1,0 +1,155 @@
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "shared/text/detail/decimal_writing.h"
+#include "shared/text/detail/extended_to_decimal.h"
+#include "shared/text/number_text.h"
+#include "shared/text/text_errors.h"
+
+namespace text {
+
+namespace {
+
+constexpr long double kGeneralFormFrom = 1e18L;
+constexpr int kGeneralDigits = 15;
+constexpr int kDigits18 = 18;
+constexpr std::uint64_t kPowersOfTen[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000,
+                                          10000000000000000,
+                                          100000000000000000,
+                                          1000000000000000000};
+
+// Below 2^-10 (< 0.001) the 18-digit form stays below 0.001 as well, so no pattern in use can
+// show anything but zero; this spares the exact expansion of tiny values.
+const long double kShowsAsZeroBelow = std::ldexp(1.0L, -10);
+
+int DecimalsOf(std::string_view pattern) {
+  if (pattern == "##0.0") {
+    return 1;
+  }
+  if (pattern == "##0.#0" || pattern == "#0.00" || pattern == "####0.#0") {
+    return 2;
+  }
+  throw std::invalid_argument("FormatNumber: unsupported pattern '" + std::string(pattern) + "'");
+}
+
+// Rounds significand * 10^-drop half away from zero to a whole number; significand < 10^18.
+std::uint64_t RoundHalfAway(std::uint64_t significand, int drop) {
+  if (drop <= 0) {
+    return significand;
+  }
+  if (drop > kDigits18) {
+    return 0;
+  }
+  const std::uint64_t divisor = kPowersOfTen[drop];
+  const std::uint64_t kept = significand / divisor;
+  return significand % divisor >= divisor / 2 ? kept + 1 : kept;
+}
+
+std::u32string ZeroText(int decimals, char32_t mark) {
+  std::u32string out = U"0";
+  out += mark;
+  out.append(static_cast<std::size_t>(decimals), U'0');
+  return out;
+}
+
+std::u32string FixedForm(long double magnitude, bool negative, int decimals, char32_t mark) {
+  if (magnitude < kShowsAsZeroBelow) {
+    return ZeroText(decimals, mark);
+  }
+  const detail::Decimal18 rounded = detail::RoundTo18Digits(magnitude);
+  // value = whole * 10^wholeExponent after the second rounding, wholeExponent >= -decimals.
+  std::uint64_t whole = rounded.significand;
+  int wholeExponent = rounded.exponent;
+  if (-wholeExponent > decimals) {
+    whole = RoundHalfAway(whole, -wholeExponent - decimals);
+    wholeExponent = -decimals;
+  }
+  if (whole == 0) {
+    return ZeroText(decimals, mark);
+  }
+
+  std::u32string digits;
+  const int shownDecimals = wholeExponent < 0 ? -wholeExponent : 0;
+  detail::AppendDigits(digits, whole, shownDecimals + 1);
+  if (wholeExponent > 0) {
+    digits.append(static_cast<std::size_t>(wholeExponent), U'0');
+  }
+  std::u32string out;
+  out.reserve(digits.size() + 4);
+  if (negative) {
+    out += U'-';
+  }
+  const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(shownDecimals);
+  out.append(digits, 0, integerDigits);
+  out += mark;
+  out.append(digits, integerDigits, std::u32string::npos);
+  out.append(static_cast<std::size_t>(decimals - shownDecimals), U'0');
+  return out;
+}
+
+std::u32string GeneralForm(long double magnitude, bool negative, char32_t mark) {
+  const detail::Decimal18 rounded = detail::RoundTo18Digits(magnitude);
+  std::uint64_t significand = RoundHalfAway(rounded.significand, kDigits18 - kGeneralDigits);
+  int exponent = rounded.exponent + (kDigits18 - kGeneralDigits);
+  if (significand == kPowersOfTen[kGeneralDigits]) {
+    significand = kPowersOfTen[kGeneralDigits - 1];
+    ++exponent;
+  }
+  const int decimalExponent = exponent + kGeneralDigits - 1;
+  while (significand % 10 == 0) {
+    significand /= 10;
+  }
+  std::u32string digits;
+  detail::AppendDigits(digits, significand);
+
+  std::u32string out;
+  if (negative) {
+    out += U'-';
+  }
+  out += digits[0];
+  if (digits.size() > 1) {
+    out += mark;
+    out.append(digits, 1, std::u32string::npos);
+  }
+  out += U'E';
+  if (decimalExponent < 0) {
+    out += U'-';
+  }
+  detail::AppendDigits(out, static_cast<std::uint64_t>(std::abs(decimalExponent)));
+  return out;
+}
+
+}  // namespace
+
+std::u32string FormatNumber(std::string_view pattern, Extended value,
+                            const TextSettings& settings) {
+  const int decimals = DecimalsOf(pattern);
+  if (!std::isfinite(value)) {
+    throw ArithmeticError(ArithmeticError::Kind::InvalidOperation);
+  }
+  const bool negative = std::signbit(value);
+  const long double magnitude = std::fabs(value);
+  if (magnitude >= kGeneralFormFrom) {
+    return GeneralForm(magnitude, negative, settings.DecimalMark);
+  }
+  return FixedForm(magnitude, negative, decimals, settings.DecimalMark);
+}
+
+}  // namespace text

@@ -1,0 +1,204 @@
+#include "shared/text/time_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+#include "shared/text/detail/decimal_writing.h"
+#include "shared/text/detail/utf8.h"
+#include "shared/text/text_errors.h"
+
+namespace text {
+
+namespace {
+
+constexpr std::int64_t kMsPerSecond = 1000;
+constexpr std::int64_t kMsPerMinute = 60 * kMsPerSecond;
+constexpr std::int64_t kMsPerHour = 60 * kMsPerMinute;
+constexpr std::int64_t kMsPerDay = 24 * kMsPerHour;
+
+// A digit run stops once the value read so far reaches this; further digits are left over.
+constexpr int kDigitRunStop = 1000;
+
+constexpr std::string_view kTimePattern = "hh:mm:ss";
+
+// 2^32 days in milliseconds; also exact as an extended value.
+constexpr std::uint64_t kMsLimit = (std::uint64_t{1} << 32) * kMsPerDay;
+
+enum class Designator { None, Morning, Afternoon };
+
+bool IsDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+
+// Designators are compared with ASCII case folding only; letters beyond ASCII must match
+// exactly. The designators in use (AM, PM, am, pm, ap., ip.) are all ASCII.
+char32_t FoldAscii(char32_t c) {
+  return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+}
+
+class TimeReader {
+ public:
+  TimeReader(std::u32string_view text, const TextSettings& settings)
+      : text_(text), settings_(settings) {}
+
+  double Read() {
+    Designator designator = ReadDesignator();
+    const int hours = ReadNumber();
+    int minutes = 0;
+    int seconds = 0;
+    SkipBlanks();
+    if (Take(settings_.TimeMark)) {
+      minutes = ReadNumber();
+      SkipBlanks();
+      if (Take(settings_.TimeMark)) {
+        seconds = ReadNumber();
+      }
+    }
+    if (designator == Designator::None) {
+      designator = ReadDesignator();
+    }
+    const int dayHours = DayHours(hours, designator);
+    SkipBlanks();
+    if (pos_ != text_.size()) {
+      Fail();
+    }
+    if (dayHours > 23 || minutes > 59 || seconds > 59) {
+      Fail();
+    }
+    const std::int64_t ms = dayHours * kMsPerHour + minutes * kMsPerMinute + seconds * kMsPerSecond;
+    // Both are exact doubles, so this is one correctly rounded division.
+    return static_cast<double>(ms) / static_cast<double>(kMsPerDay);
+  }
+
+ private:
+  [[noreturn]] void Fail() const {
+    throw ConversionError("'" + detail::ToUtf8(text_) + "' is not a valid time");
+  }
+
+  bool Take(char32_t c) {
+    if (pos_ < text_.size() && text_[pos_] == c) {
+      ++pos_;
+      return true;
+    }
+    return false;
+  }
+
+  void SkipBlanks() {
+    while (Take(U' ')) {
+    }
+  }
+
+  bool TakeIgnoringCase(std::u32string_view word) {
+    if (word.empty() || text_.size() - pos_ < word.size()) {
+      return false;
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (FoldAscii(text_[pos_ + i]) != FoldAscii(word[i])) {
+        return false;
+      }
+    }
+    pos_ += word.size();
+    return true;
+  }
+
+  Designator ReadDesignator() {
+    SkipBlanks();
+    Designator found = Designator::None;
+    if (TakeIgnoringCase(settings_.AmDesignator) || TakeIgnoringCase(U"AM")) {
+      found = Designator::Morning;
+    } else if (TakeIgnoringCase(settings_.PmDesignator) || TakeIgnoringCase(U"PM")) {
+      found = Designator::Afternoon;
+    }
+    if (found != Designator::None) {
+      SkipBlanks();
+    }
+    return found;
+  }
+
+  int ReadNumber() {
+    SkipBlanks();
+    if (pos_ >= text_.size() || !IsDigit(text_[pos_])) {
+      Fail();
+    }
+    int value = 0;
+    for (; pos_ < text_.size() && IsDigit(text_[pos_]) && value < kDigitRunStop; ++pos_) {
+      value = value * 10 + static_cast<int>(text_[pos_] - U'0');
+    }
+    return value;
+  }
+
+  int DayHours(int hours, Designator designator) const {
+    if (designator == Designator::None) {
+      return hours;
+    }
+    if (hours < 1 || hours > 12) {
+      Fail();
+    }
+    const int morningHours = hours == 12 ? 0 : hours;
+    return designator == Designator::Afternoon ? morningHours + 12 : morningHours;
+  }
+
+  std::u32string_view text_;
+  const TextSettings& settings_;
+  std::size_t pos_ = 0;
+};
+
+// Rounds a non-negative value below 2^62 to the nearest whole number, ties to even. The
+// fraction left after truncation is exact, so the comparisons decide the tie exactly.
+std::uint64_t RoundToWhole(long double value) {
+  auto whole = static_cast<std::uint64_t>(value);
+  const long double fraction = value - static_cast<long double>(whole);
+  if (fraction > 0.5L || (fraction == 0.5L && (whole & 1) != 0)) {
+    ++whole;
+  }
+  return whole;
+}
+
+}  // namespace
+
+double ParseTime(std::u32string_view text, const TextSettings& settings) {
+  return TimeReader(text, settings).Read();
+}
+
+std::u32string FormatTime(std::string_view pattern, double dayFraction,
+                          const TextSettings& settings) {
+  if (pattern != kTimePattern) {
+    throw std::invalid_argument("FormatTime: unsupported pattern '" + std::string(pattern) + "'");
+  }
+  if (!std::isfinite(dayFraction)) {
+    throw ArithmeticError(ArithmeticError::Kind::InvalidOperation);
+  }
+  const long double ms = std::fabs(static_cast<long double>(dayFraction) * kMsPerDay);
+  if (ms >= static_cast<long double>(kMsLimit)) {
+    throw ArithmeticError(ArithmeticError::Kind::Overflow);
+  }
+  // Rounding can still carry a value just below the limit onto it.
+  const std::uint64_t total = RoundToWhole(ms);
+  if (total >= kMsLimit) {
+    throw ArithmeticError(ArithmeticError::Kind::Overflow);
+  }
+  // Whole hours: durations of a day or more keep their days in the hours.
+  const std::uint64_t hours = total / kMsPerHour;
+  const std::uint64_t minutes = total / kMsPerMinute % 60;
+  const std::uint64_t seconds = total % kMsPerMinute / kMsPerSecond;
+
+  std::u32string out;
+  out.reserve(12);
+  detail::AppendDigits(out, hours, 2);
+  out += settings.TimeMark;
+  detail::AppendDigits(out, minutes, 2);
+  out += settings.TimeMark;
+  detail::AppendDigits(out, seconds, 2);
+  return out;
+}
+
+double ParseTime(std::u32string_view text) {
+  return ParseTime(text, CurrentTextSettings());
+}
+
+std::u32string FormatTime(std::string_view pattern, double dayFraction) {
+  return FormatTime(pattern, dayFraction, CurrentTextSettings());
+}
+
+}  // namespace text
