@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+
+namespace about {
+
+class Label3D;
+class LinkLabel;
+
+// The about dialog: the program's title word, the maker's rights notice, the maker's home-page
+// link and the terms-of-use notice. It is a fixed layout with no buttons, shown modally; only its
+// title-bar close button (or Alt+F4) closes it, which hides it and keeps its position.
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The title word is shown between double quotation marks; a word that already carries them
+  // is shown as it is.
+  explicit TAboutBox(const QString& titleWord, QWidget* parent = nullptr);
+
+  QFrame* Panel1;
+  QLabel* Label3;
+  Label3D* siLabel1;
+  Label3D* siLabel2;
+  LinkLabel* KURL21;
+
+ protected:
+  // Neither Escape nor Enter closes the dialog.
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The program's one about dialog, created hidden at start-up.
+extern TAboutBox* AboutBox;
+
+// The title word between double quotation marks.
+QString QuotedTitle(const QString& titleWord);
+
+// "Comic Sans MS" 21 px, falling back to a plain sans-serif face rather than a script one.
+QFont TitleFont();
+
+}  // namespace about

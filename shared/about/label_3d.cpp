@@ -1,0 +1,63 @@
+#include "shared/about/label_3d.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace about {
+
+namespace {
+
+// Laid out like a plain label: left-aligned, tabs expanded, '&' marks an accelerator.
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextShowMnemonic;
+
+// The recessed style: the light copy moves down-right, the shadow copy right and up.
+constexpr QPoint kLightOffset(2, 2);
+constexpr QPoint kShadowOffset(1, -1);
+
+}  // namespace
+
+Label3D::Label3D(QWidget* parent) : Label3D(QString(), parent) {}
+
+Label3D::Label3D(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  fitToText();
+}
+
+void Label3D::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  fitToText();
+  update();
+}
+
+QSize Label3D::sizeHint() const {
+  return fontMetrics().size(kTextFlags, text_);
+}
+
+void Label3D::fitToText() {
+  resize(sizeHint());
+  updateGeometry();
+}
+
+void Label3D::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) fitToText();
+  QWidget::changeEvent(event);
+}
+
+void Label3D::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  const QRect box = rect();
+  painter.fillRect(box, colours.color(QPalette::Button));
+  painter.setFont(font());
+
+  painter.setPen(colours.color(QPalette::Light));
+  painter.drawText(box.translated(kLightOffset), kTextFlags, text_);
+  painter.setPen(colours.color(QPalette::Dark));
+  painter.drawText(box.translated(kShadowOffset), kTextFlags, text_);
+  painter.setPen(colours.color(QPalette::WindowText));
+  painter.drawText(box, kTextFlags, text_);
+}
+
+}  // namespace about
