@@ -1,0 +1,193 @@
+#include <QtTest>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "shared/text/number_text.h"
+#include "shared/text/text_errors.h"
+#include "tests/text/text_test_support.h"
+
+class NumberFormatTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void formatNumber_data();
+  void formatNumber();
+  void followsTheDecimalMark_data();
+  void followsTheDecimalMark();
+  void rejectsUnknownPatterns_data();
+  void rejectsUnknownPatterns();
+  void rejectsNonFiniteValues();
+  void currentSettingsOverload();
+  void formatInteger_data();
+  void formatInteger();
+};
+
+namespace {
+
+const long double kJustBelow0125 = 0.125L - std::ldexp(1.0L, -67);  // 0.12499999999999999999322
+const long double kFarBelow0125 = 0.125L - std::ldexp(1.0L, -55);   // 0.12499999999999999997224
+const long double kJustBelow025 = 0.25L - std::ldexp(1.0L, -66);
+const long double kBelowTenTo18 = std::nextafter(1e18L, 0.0L);  // 999999999999999999.9375
+
+// One row per value: its text with one decimal and with two (every two-decimal pattern).
+void Row(const char* name, long double value, const char* oneDecimal, const char* twoDecimals) {
+  QTest::newRow(name) << Ext(value) << QString(oneDecimal) << QString(twoDecimals);
+}
+
+}  // namespace
+
+void NumberFormatTest::formatNumber_data() {
+  QTest::addColumn<ExtendedValue>("value");
+  QTest::addColumn<QString>("oneDecimal");
+  QTest::addColumn<QString>("twoDecimals");
+
+  Row("0", 0, "0.0", "0.00");
+  Row("0.5", 0.5L, "0.5", "0.50");
+  Row("1.5", 1.5L, "1.5", "1.50");
+  Row("-1.5", -1.5L, "-1.5", "-1.50");
+  Row("0.25", 0.25L, "0.3", "0.25");
+  Row("0.125", 0.125L, "0.1", "0.13");
+  Row("-0.125", -0.125L, "-0.1", "-0.13");
+  Row("-0.004", -0.004L, "0.0", "0.00");
+  Row("0.999", 0.999L, "1.0", "1.00");
+  Row("1234.567", 1234.567L, "1234.6", "1234.57");
+  Row("99999.96", 99999.96L, "100000.0", "99999.96");
+  Row("123456789", 123456789, "123456789.0", "123456789.00");
+
+  // Never a sign before zero.
+  Row("-0", -0.0L, "0.0", "0.00");
+  Row("-0.04", -0.04L, "0.0", "-0.04");
+  Row("-1e-300", -1e-300L, "0.0", "0.00");
+  Row("-LDBL_TRUE_MIN", -LDBL_TRUE_MIN, "0.0", "0.00");
+  Row("0.0049", 0.0049L, "0.0", "0.00");
+  Row("0.005", 0.005L, "0.0", "0.01");
+  Row("0.05", 0.05L, "0.1", "0.05");
+  Row("-0.05", -0.05L, "-0.1", "-0.05");
+
+  // The 18-digit step: just below a tie, but a tie at 18 digits, so rounded away from zero.
+  Row("0.125 - 2^-67", kJustBelow0125, "0.1", "0.13");
+  Row("0.25 - 2^-66", kJustBelow025, "0.3", "0.25");
+  Row("0.15", 0.15L, "0.2", "0.15");    // 0.149999999999999999994579...
+  Row("2.675", 2.675L, "2.7", "2.68");  // 2.67499999999999999990634...
+  Row("1.45", 1.45L, "1.5", "1.45");    // 1.44999999999999999997831...
+  // Far enough below the tie that 18 digits still show it.
+  Row("0.125 - 2^-55", kFarBelow0125, "0.1", "0.12");
+
+  Row("2387", 2387, "2387.0", "2387.00");
+  Row("11120.75", 11120.75L, "11120.8", "11120.75");
+  Row("-11120.75", -11120.75L, "-11120.8", "-11120.75");
+  Row("0.95", 0.95L, "1.0", "0.95");
+  Row("9.995", 9.995L, "10.0", "10.00");
+
+  // The switch to the general form at 10^18.
+  Row("1e18 - 1/16", kBelowTenTo18, "1000000000000000000.0", "1000000000000000000.00");
+  // 18 integer digits leave no room for the fraction: its tie goes to even.
+  Row("999999999999999998.5", 999999999999999998.5L, "999999999999999998.0",
+      "999999999999999998.00");
+  Row("999999999999999997.5", 999999999999999997.5L, "999999999999999998.0",
+      "999999999999999998.00");
+  Row("123456789012345678.25", 123456789012345678.25L, "123456789012345678.0",
+      "123456789012345678.00");
+  Row("1e18", 1e18L, "1E18", "1E18");
+  Row("-1e18", -1e18L, "-1E18", "-1E18");
+  Row("2.5e20", 2.5e20L, "2.5E20", "2.5E20");
+  Row("12345678901234567890123456", 12345678901234567890123456.0L, "1.23456789012346E25",
+      "1.23456789012346E25");
+  // 15 digits are rounded half away from zero, not to even.
+  Row("1.000000000000005e20", 1.000000000000005e20L, "1.00000000000001E20", "1.00000000000001E20");
+  // The 18-digit form of this one is ...5000, so it rounds up as well.
+  Row("1.000000000000004999e20", 1.000000000000004999e20L, "1.00000000000001E20",
+      "1.00000000000001E20");
+  Row("1.00000000000000499e20", 1.00000000000000499e20L, "1E20", "1E20");
+  Row("9.999999999999995e20", 9.999999999999995e20L, "1E21", "1E21");
+  Row("LDBL_MAX", LDBL_MAX, "1.18973149535723E4932", "1.18973149535723E4932");
+  Row("-1.5e300", -1.5e300L, "-1.5E300", "-1.5E300");
+}
+
+void NumberFormatTest::formatNumber() {
+  QFETCH(ExtendedValue, value);
+  QFETCH(QString, oneDecimal);
+  QFETCH(QString, twoDecimals);
+
+  const text::TextSettings point = PointSettings();
+  QCOMPARE(Q(text::FormatNumber("##0.0", value.value, point)), oneDecimal);
+  QCOMPARE(Q(text::FormatNumber("##0.#0", value.value, point)), twoDecimals);
+  QCOMPARE(Q(text::FormatNumber("#0.00", value.value, point)), twoDecimals);
+  QCOMPARE(Q(text::FormatNumber("####0.#0", value.value, point)), twoDecimals);
+}
+
+void NumberFormatTest::followsTheDecimalMark_data() {
+  QTest::addColumn<ExtendedValue>("value");
+  QTest::addColumn<QString>("pattern");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("-1234.567 ##0.0") << Ext(-1234.567L) << "##0.0"
+                                   << "-1234,6";
+  QTest::newRow("0.125 #0.00") << Ext(0.125L) << "#0.00"
+                               << "0,13";
+  QTest::newRow("-0.004 ####0.#0") << Ext(-0.004L) << "####0.#0"
+                                   << "0,00";
+  QTest::newRow("2.5e20 ##0.0") << Ext(2.5e20L) << "##0.0"
+                                << "2,5E20";
+  QTest::newRow("1e18 ##0.#0") << Ext(1e18L) << "##0.#0"
+                               << "1E18";
+}
+
+void NumberFormatTest::followsTheDecimalMark() {
+  QFETCH(ExtendedValue, value);
+  QFETCH(QString, pattern);
+  QFETCH(QString, expected);
+  QCOMPARE(Q(text::FormatNumber(pattern.toStdString(), value.value, CommaSettings())), expected);
+}
+
+void NumberFormatTest::rejectsUnknownPatterns_data() {
+  QTest::addColumn<QString>("pattern");
+  QTest::newRow("empty") << "";
+  QTest::newRow("0.0") << "0.0";
+  QTest::newRow("#,##0.00") << "#,##0.00";
+  QTest::newRow("hh:mm:ss") << "hh:mm:ss";
+}
+
+void NumberFormatTest::rejectsUnknownPatterns() {
+  QFETCH(QString, pattern);
+  QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                           text::FormatNumber(pattern.toStdString(), 1.5L, PointSettings()));
+}
+
+void NumberFormatTest::rejectsNonFiniteValues() {
+  const long double infinity = std::numeric_limits<long double>::infinity();
+  QVERIFY_THROWS_EXCEPTION(text::ArithmeticError,
+                           text::FormatNumber("##0.0", infinity, PointSettings()));
+  QVERIFY_THROWS_EXCEPTION(
+      text::ArithmeticError,
+      text::FormatNumber("##0.0", std::numeric_limits<long double>::quiet_NaN(), PointSettings()));
+}
+
+void NumberFormatTest::currentSettingsOverload() {
+  const text::TextSettings saved = text::CurrentTextSettings();
+  text::SetCurrentTextSettings(CommaSettings());
+  QCOMPARE(Q(text::FormatNumber("##0.0", 2.25L)), QString("2,3"));
+  text::SetCurrentTextSettings(saved);
+}
+
+void NumberFormatTest::formatInteger_data() {
+  QTest::addColumn<int>("value");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("0") << 0 << "0";
+  QTest::newRow("7") << 7 << "7";
+  QTest::newRow("10000") << 10000 << "10000";
+  QTest::newRow("-42") << -42 << "-42";
+  QTest::newRow("INT32_MAX") << INT_MAX << "2147483647";
+  QTest::newRow("INT32_MIN") << INT_MIN << "-2147483648";
+}
+
+void NumberFormatTest::formatInteger() {
+  QFETCH(int, value);
+  QFETCH(QString, expected);
+  QCOMPARE(Q(text::FormatInteger(value)), expected);
+}
+
+QTEST_GUILESS_MAIN(NumberFormatTest)
+#include "tst_number_format.moc"

@@ -1,0 +1,216 @@
+#include <QtTest>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "shared/text/text_errors.h"
+#include "shared/text/time_text.h"
+#include "tests/text/text_test_support.h"
+
+using text::ArithmeticError;
+using text::ConversionError;
+
+class TimeTextTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void parseTime_data();
+  void parseTime();
+  void parseErrorMessage();
+  void formatTime_data();
+  void formatTime();
+  void formatTimeRangeAndInput_data();
+  void formatTimeRangeAndInput();
+  void rejectsUnknownPatterns();
+  void currentSettingsOverloads();
+};
+
+namespace {
+
+double DayFraction(int hours, int minutes, int seconds) {
+  return (hours * 3600.0 + minutes * 60.0 + seconds) / 86400.0;
+}
+
+text::TextSettings WithDesignators(const char32_t* am, const char32_t* pm) {
+  text::TextSettings settings = CommaSettings();
+  settings.AmDesignator = am;
+  settings.PmDesignator = pm;
+  return settings;
+}
+
+text::TextSettings SettingsForParse(const QString& name) {
+  if (name == "fi") {
+    return WithDesignators(U"ap.", U"ip.");
+  }
+  if (name == "none") {
+    return WithDesignators(U"", U"");
+  }
+  return SettingsNamed(name);
+}
+
+void Valid(const char* settings, const char* input, int h, int m, int s) {
+  QTest::addRow("%s %s", settings, input)
+      << QString(settings) << QString::fromUtf8(input) << true << DayFraction(h, m, s);
+}
+
+void Invalid(const char* settings, const char* input) {
+  QTest::addRow("%s %s", settings, input)
+      << QString(settings) << QString::fromUtf8(input) << false << 0.0;
+}
+
+// Day fractions just either side of 59.9995 s after the multiplication by 86 400 000.
+constexpr double kJustBelowHalfMs = 0x1.6c15fa94c5d57p-11;
+constexpr double kJustAboveHalfMs = 0x1.6c15fa94c5d58p-11;
+constexpr double kJustBelow2To32Days = 0x1.fffffffffffffp+31;
+
+}  // namespace
+
+void TimeTextTest::parseTime_data() {
+  QTest::addColumn<QString>("settings");
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<bool>("valid");
+  QTest::addColumn<double>("expected");
+
+  Valid("comma", "5", 5, 0, 0);
+  Valid("comma", "4:30", 4, 30, 0);
+  Valid("comma", "00:39:47", 0, 39, 47);
+  Valid("comma", " 1 : 2 : 3 ", 1, 2, 3);
+  Valid("comma", "0012:0005", 12, 5, 0);
+  Valid("comma", "000000023:59:59", 23, 59, 59);
+  Valid("comma", "12:00 AM", 0, 0, 0);
+  Valid("comma", "12:30 PM", 12, 30, 0);
+  Valid("comma", "PM 1", 13, 0, 0);
+  Valid("comma", "1 pm", 13, 0, 0);
+  Valid("comma", "1pM", 13, 0, 0);
+  Valid("comma", "am 11:59:59", 11, 59, 59);
+  Valid("comma", "  Am  12  ", 0, 0, 0);
+  Valid("comma", "pm12", 12, 0, 0);
+  Invalid("comma", "11:05 a");
+  Invalid("comma", "");
+  Invalid("comma", "   ");
+  Invalid("comma", "24:00:00");
+  Invalid("comma", "00:60:00");
+  Invalid("comma", "00:00:60");
+  Invalid("comma", "1:");
+  Invalid("comma", "1::2");
+  Invalid("comma", ":30");
+  Invalid("comma", "1:2:3:4");
+  Invalid("comma", "13 PM");
+  Invalid("comma", "0 AM");
+  Invalid("comma", "12345");    // the fifth digit is left over
+  Invalid("comma", "1000:00");  // a digit run stops at 1000
+  Invalid("comma", "4.30");
+  Invalid("comma", "\t5");
+  Invalid("comma", "AM 5 PM");
+  Invalid("comma", "AM");
+  Invalid("comma", "5 A M");
+  Invalid("comma", "-1:00");
+
+  // Designators from the settings, and the fixed AM and PM beside them.
+  Valid("fi", "ip. 3", 15, 0, 0);
+  Valid("fi", "3 AP.", 3, 0, 0);
+  Valid("fi", "3:15 PM", 15, 15, 0);
+  Invalid("fi", "3 ip");
+  Valid("none", "AM 12:01", 0, 1, 0);
+  Valid("none", "11 pm", 23, 0, 0);
+  Invalid("none", "11 xm");
+
+  // A point as time mark.
+  Valid("comma-point", "0.39.47", 0, 39, 47);
+  Valid("comma-point", "4.30", 4, 30, 0);
+  Invalid("comma-point", "0:39:47");
+}
+
+void TimeTextTest::parseTime() {
+  QFETCH(QString, settings);
+  QFETCH(QString, input);
+  QFETCH(bool, valid);
+  QFETCH(double, expected);
+
+  if (!valid) {
+    QVERIFY_THROWS_EXCEPTION(ConversionError,
+                             text::ParseTime(U(input), SettingsForParse(settings)));
+    return;
+  }
+  QCOMPARE(text::ParseTime(U(input), SettingsForParse(settings)), expected);
+}
+
+void TimeTextTest::parseErrorMessage() {
+  try {
+    text::ParseTime(U"24:00", CommaSettings());
+    QFAIL("no error");
+  } catch (const ConversionError& error) {
+    QCOMPARE(QString(error.what()), QString("'24:00' is not a valid time"));
+  }
+}
+
+void TimeTextTest::formatTime_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<QString>("expected");
+
+  QTest::newRow("0") << 0.0 << "00:00:00";
+  QTest::newRow("-0") << -0.0 << "00:00:00";
+  QTest::newRow("39 min 47 s") << DayFraction(0, 39, 47) << "00:39:47";
+  QTest::newRow("15.92 s") << 15.92 / 86400 << "00:00:15";
+  QTest::newRow("59.9994 s") << 59.9994 / 86400 << "00:00:59";
+  QTest::newRow("59.9996 s") << 59.9996 / 86400 << "00:01:00";
+  QTest::newRow("just below 59999.5 ms") << kJustBelowHalfMs << "00:00:59";
+  QTest::newRow("just above 59999.5 ms") << kJustAboveHalfMs << "00:01:00";
+  QTest::newRow("23:59:59.9996") << (86399.9996 / 86400) << "24:00:00";
+  // Whole hours: days stay in the hours.
+  QTest::newRow("1.25 days") << 1.25 << "30:00:00";
+  QTest::newRow("-0.25 days") << -0.25 << "06:00:00";
+  QTest::newRow("-1.25 days") << -1.25 << "30:00:00";
+  QTest::newRow("25 h") << 25.0 / 24 << "25:00:00";
+  QTest::newRow("58 h 12 min 46.9 s") << (58 * 3600 + 12 * 60 + 46.9) / 86400 << "58:12:46";
+  QTest::newRow("100 h") << 100.0 / 24 << "100:00:00";
+  QTest::newRow("just below 2^32 days") << kJustBelow2To32Days << "103079215103:59:59";
+}
+
+void TimeTextTest::formatTime() {
+  QFETCH(double, value);
+  QFETCH(QString, expected);
+  QCOMPARE(Q(text::FormatTime("hh:mm:ss", value, CommaSettings())), expected);
+  QString withPoints = expected;
+  withPoints.replace(':', '.');
+  QCOMPARE(Q(text::FormatTime("hh:mm:ss", value, CommaPointSettings())), withPoints);
+}
+
+void TimeTextTest::formatTimeRangeAndInput_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<int>("kind");
+  using Kind = ArithmeticError::Kind;
+  QTest::newRow("2^32 days") << 0x1p32 << int(Kind::Overflow);
+  QTest::newRow("-2^32 days") << -0x1p32 << int(Kind::Overflow);
+  QTest::newRow("1e300") << 1e300 << int(Kind::Overflow);
+  QTest::newRow("inf") << std::numeric_limits<double>::infinity() << int(Kind::InvalidOperation);
+  QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << int(Kind::InvalidOperation);
+}
+
+void TimeTextTest::formatTimeRangeAndInput() {
+  QFETCH(double, value);
+  QFETCH(int, kind);
+  try {
+    text::FormatTime("hh:mm:ss", value, CommaSettings());
+    QFAIL("no error");
+  } catch (const ArithmeticError& error) {
+    QCOMPARE(int(error.kind()), kind);
+  }
+}
+
+void TimeTextTest::rejectsUnknownPatterns() {
+  QVERIFY_THROWS_EXCEPTION(std::invalid_argument, text::FormatTime("hh:mm", 0.5, CommaSettings()));
+  QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                           text::FormatTime("hh.mm.ss", 0.5, CommaSettings()));
+}
+
+void TimeTextTest::currentSettingsOverloads() {
+  const text::TextSettings saved = text::CurrentTextSettings();
+  text::SetCurrentTextSettings(CommaPointSettings());
+  QCOMPARE(text::ParseTime(U"1.30"), DayFraction(1, 30, 0));
+  QCOMPARE(Q(text::FormatTime("hh:mm:ss", DayFraction(1, 30, 0))), QString("01.30.00"));
+  text::SetCurrentTextSettings(saved);
+}
+
+QTEST_GUILESS_MAIN(TimeTextTest)
+#include "tst_time_text.moc"
