@@ -1,0 +1,99 @@
+#include "shared/shell/main_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+
+#include "shared/controls/window_look.h"
+
+namespace shell {
+
+namespace {
+
+bool IsPlainEnter(const QKeyEvent* event) {
+  const bool enterKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+  return enterKey && held == Qt::NoModifier;
+}
+
+bool CanClick(const QPushButton* button) {
+  return button != nullptr && button->isVisible() && button->isEnabled();
+}
+
+// Another window of the program that the user works in, as the about dialog. Menus, lists'
+// pop-ups, tooltips and the error box open over the window without leaving it.
+bool IsOtherForm(const QWidget* window) {
+  if (window == nullptr || qobject_cast<const QMessageBox*>(window) != nullptr) return false;
+  const Qt::WindowType type = window->windowType();
+  return type != Qt::Popup && type != Qt::ToolTip;
+}
+
+QWidget* WidgetOf(const QWindow* window) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->windowHandle() == window) return widget;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QSize clientSize, QWidget* parent) : QMainWindow(parent) {
+  controls::ApplyWindowLook(this);
+  auto* area = new QWidget(this);
+  setCentralWidget(area);
+  controls::SetClientSize(area, clientSize);
+
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::noteFocusWindow);
+}
+
+void MainWindow::setDefaultButton(QPushButton* button) {
+  if (defaultButton_ != nullptr) defaultButton_->setDefault(false);
+  defaultButton_ = button;
+  // Only drawn as the default: outside a dialog Qt routes no Enter to it.
+  if (button != nullptr) button->setDefault(true);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (IsPlainEnter(event)) {
+    auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
+    QPushButton* target = CanClick(focusedButton) ? focusedButton : defaultButton_.data();
+    if (CanClick(target)) {
+      target->click();
+      event->accept();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+// The window's next activation comes from within the program once another of its forms has
+// taken the focus or blocked this window. Coming back from another program does neither.
+void MainWindow::noteFocusWindow(QWindow* window) {
+  if (window != nullptr && window != windowHandle() && IsOtherForm(WidgetOf(window))) {
+    activationFromProgram_ = true;
+  }
+}
+
+bool MainWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowBlocked:
+      if (IsOtherForm(QApplication::activeModalWidget())) activationFromProgram_ = true;
+      break;
+    case QEvent::WindowActivate:
+      if (activationFromProgram_) {
+        activationFromProgram_ = false;
+        const bool handled = QMainWindow::event(event);
+        emit activated();
+        return handled;
+      }
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::event(event);
+}
+
+}  // namespace shell

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The title a program has when it sets none: its file's name without the folder, cut off at the
+// first full stop, the first character unchanged and every later letter in lower case.
+// "C:/BIN/ABC.EXE" gives "Abc", "A.B.EXE" gives "A".
+QString DefaultProgramTitle(const QString& programFilePath);
+
+}  // namespace shell

@@ -1,0 +1,387 @@
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "shared/about/about_box.h"
+#include "shared/about/label_3d.h"
+#include "shared/shell/about_command.h"
+#include "shared/shell/application.h"
+#include "shared/shell/error_text.h"
+#include "shared/shell/main_window.h"
+#include "shared/shell/program_title.h"
+#include "shared/shell/startup.h"
+#include "shared/text/load_text_settings.h"
+#include "shared/text/text_settings.h"
+
+namespace {
+
+constexpr QSize kClientSize(240, 160);
+
+// A small main window with the kinds of control the programs' windows hold.
+class TestWindow : public shell::MainWindow {
+ public:
+  TestWindow() : shell::MainWindow(kClientSize) {
+    setWindowTitle(QStringLiteral("Prøvevindue"));
+    edit = new QLineEdit(client());
+    edit->setObjectName(QStringLiteral("edit"));
+    edit->setGeometry(8, 8, 100, 21);
+    memo = new QPlainTextEdit(client());
+    memo->setObjectName(QStringLiteral("memo"));
+    memo->setGeometry(8, 40, 100, 60);
+    okButton = new QPushButton(QStringLiteral("OK"), client());
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(120, 8, 75, 25);
+    otherButton = new QPushButton(QStringLiteral("Beregn"), client());
+    otherButton->setObjectName(QStringLiteral("otherButton"));
+    otherButton->setGeometry(120, 40, 75, 25);
+    failButton = new QPushButton(QStringLiteral("Fejl"), client());
+    failButton->setGeometry(120, 72, 75, 25);
+    closeAction = menuBar()->addAction(QStringLiteral("Afslut"));
+    closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    setDefaultButton(okButton);
+    connect(failButton, &QPushButton::clicked, this,
+            [this] { throw std::runtime_error(failure.toStdString()); });
+  }
+
+  QLineEdit* edit;
+  QPlainTextEdit* memo;
+  QPushButton* okButton;
+  QPushButton* otherButton;
+  QPushButton* failButton;
+  QAction* closeAction;
+  QString failure = QStringLiteral("Something failed");
+};
+
+// What an error box showed before the watcher closed it with its OK button.
+struct SeenBox {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttonCount = 0;
+};
+
+// Closes the next message box that comes up, from the nested event loop that shows it.
+class MessageBoxCloser : public QObject {
+ public:
+  MessageBoxCloser() {
+    connect(&timer_, &QTimer::timeout, this, &MessageBoxCloser::closeVisibleBox);
+    timer_.start(5);
+  }
+  std::optional<SeenBox> seen;
+
+ private:
+  void closeVisibleBox() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(window);
+      if (box == nullptr || !box->isVisible()) continue;
+      seen = SeenBox{box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())};
+      timer_.stop();
+      box->button(QMessageBox::Ok)->click();
+      return;
+    }
+  }
+  QTimer timer_;
+};
+
+void ActivateAndWait(QWidget* window) {
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+}  // namespace
+
+class TestShell : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void titleFromTheProgramFile();
+  void clientAreaBelowTheMenuBar();
+  void enterRouting_data();
+  void enterRouting();
+  void escapeClosesNothing();
+  void menuShortcutWinsOverTheFocusedControl_data();
+  void menuShortcutWinsOverTheFocusedControl();
+  void disabledMenuShortcutLeavesTheKeyToTheControl();
+  void exceptionShowsTheErrorBox_data();
+  void exceptionShowsTheErrorBox();
+  void activatedOnFirstShow();
+  void notActivatedWhenComingBackFromAnotherProgram();
+  void activatedAfterTheAboutDialogCloses();
+  void localeChangeReloadsTextSettings();
+  void runShowsTheMainWindowWithTheAboutDialogHidden();
+
+ private:
+  void showFixture();
+  std::unique_ptr<TestWindow> window_;
+};
+
+void TestShell::init() {
+  window_ = std::make_unique<TestWindow>();
+}
+
+void TestShell::cleanup() {
+  delete about::AboutBox;
+  about::AboutBox = nullptr;
+  window_.reset();
+}
+
+void TestShell::showFixture() {
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  ActivateAndWait(window_.get());
+}
+
+void TestShell::titleFromTheProgramFile() {
+  QCOMPARE(shell::Application::title(), QStringLiteral("tst_shell"));
+  QCOMPARE(shell::Application::title(),
+           shell::DefaultProgramTitle(QCoreApplication::applicationFilePath()));
+}
+
+void TestShell::clientAreaBelowTheMenuBar() {
+  showFixture();
+  QCOMPARE(window_->client()->size(), kClientSize);
+  QVERIFY(window_->client()->geometry().top() >= window_->menuBar()->geometry().bottom());
+  QCOMPARE(window_->minimumSize(), window_->maximumSize());
+  QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(!(window_->windowFlags() & Qt::WindowMinimizeButtonHint));
+}
+
+void TestShell::enterRouting_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<bool>("defaultEnabled");
+  QTest::addColumn<int>("okClicks");
+  QTest::addColumn<int>("otherClicks");
+  QTest::addColumn<QString>("memoText");
+
+  const Qt::KeyboardModifiers none;
+  QTest::newRow("line edit, Enter: default button")
+      << "edit" << int(Qt::Key_Return) << none << true << 1 << 0 << "";
+  QTest::newRow("line edit, keypad Enter: default button")
+      << "edit" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true << 1 << 0
+      << "";
+  QTest::newRow("line edit, Shift+Enter: nothing")
+      << "edit" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << 0 << 0
+      << "";
+  QTest::newRow("line edit, Ctrl+Enter: nothing")
+      << "edit" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << true << 0
+      << 0 << "";
+  QTest::newRow("line edit, Alt+Enter: nothing")
+      << "edit" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << true << 0 << 0
+      << "";
+  QTest::newRow("line edit, disabled default button: nothing")
+      << "edit" << int(Qt::Key_Return) << none << false << 0 << 0 << "";
+  QTest::newRow("plain text edit, Enter: new line")
+      << "memo" << int(Qt::Key_Return) << none << true << 0 << 0 << "\n";
+  QTest::newRow("other button focused, Enter: clicks itself")
+      << "otherButton" << int(Qt::Key_Return) << none << true << 0 << 1 << "";
+  QTest::newRow("default button focused, Enter: clicks once")
+      << "okButton" << int(Qt::Key_Return) << none << true << 1 << 0 << "";
+}
+
+void TestShell::enterRouting() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(bool, defaultEnabled);
+  QFETCH(int, okClicks);
+  QFETCH(int, otherClicks);
+  QFETCH(QString, memoText);
+
+  window_->okButton->setEnabled(defaultEnabled);
+  showFixture();
+  auto* focused = window_->findChild<QWidget*>(focus);
+  focused->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), focused);
+  QSignalSpy ok(window_->okButton, &QPushButton::clicked);
+  QSignalSpy other(window_->otherButton, &QPushButton::clicked);
+
+  QTest::keyClick(window_->windowHandle(), Qt::Key(key), modifiers);
+
+  QCOMPARE(ok.count(), okClicks);
+  QCOMPARE(other.count(), otherClicks);
+  QCOMPARE(window_->memo->toPlainText(), memoText);
+  QVERIFY(window_->isVisible());
+}
+
+void TestShell::escapeClosesNothing() {
+  showFixture();
+  window_->edit->setText(QStringLiteral("12"));
+  window_->edit->setFocus();
+  QSignalSpy ok(window_->okButton, &QPushButton::clicked);
+  QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+  QCOMPARE(ok.count(), 0);
+  QVERIFY(window_->isVisible());
+  QCOMPARE(window_->edit->text(), QStringLiteral("12"));
+}
+
+void TestShell::menuShortcutWinsOverTheFocusedControl_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::newRow("line edit") << "edit";
+  QTest::newRow("plain text edit") << "memo";
+}
+
+void TestShell::menuShortcutWinsOverTheFocusedControl() {
+  QFETCH(QString, focus);
+  showFixture();
+  window_->edit->setText(QStringLiteral("abc"));
+  window_->edit->selectAll();
+  window_->memo->setPlainText(QStringLiteral("abc"));
+  window_->memo->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  window_->findChild<QWidget*>(focus)->setFocus();
+  QSignalSpy chosen(window_->closeAction, &QAction::triggered);
+
+  QTest::keyClick(window_->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+
+  QCOMPARE(chosen.count(), 1);
+  QCOMPARE(window_->edit->text(), QStringLiteral("abc"));
+  QCOMPARE(window_->memo->toPlainText(), QStringLiteral("abc"));
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+void TestShell::disabledMenuShortcutLeavesTheKeyToTheControl() {
+  showFixture();
+  window_->closeAction->setEnabled(false);
+  window_->edit->setText(QStringLiteral("abc"));
+  window_->edit->selectAll();
+  window_->edit->setFocus();
+  QSignalSpy chosen(window_->closeAction, &QAction::triggered);
+
+  QTest::keyClick(window_->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+
+  QCOMPARE(chosen.count(), 0);
+  QCOMPARE(window_->edit->text(), QString());
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abc"));
+}
+
+void TestShell::exceptionShowsTheErrorBox_data() {
+  QTest::addColumn<QString>("message");
+  QTest::newRow("Something failed") << "Something failed";
+  QTest::newRow("masked field's refusal")
+      << "Invalid input value.  Use escape key to abandon changes";
+  QTest::newRow("ends with a full stop") << "Done.";
+}
+
+void TestShell::exceptionShowsTheErrorBox() {
+  QFETCH(QString, message);
+  showFixture();
+  window_->failure = message;
+  QSignalSpy activated(window_.get(), &shell::MainWindow::activated);
+
+  for (int round = 0; round < 2; ++round) {
+    MessageBoxCloser closer;
+    QTest::mouseClick(window_->failButton, Qt::LeftButton);
+    QVERIFY(closer.seen.has_value());
+    QCOMPARE(closer.seen->caption, shell::Application::title());
+    QCOMPARE(closer.seen->text, shell::ErrorBoxText(message));
+    QCOMPARE(closer.seen->icon, QMessageBox::Critical);
+    QCOMPARE(closer.seen->buttonCount, 1);
+  }
+  // The program goes on, and the box did not count as another window of the program.
+  QVERIFY(window_->isVisible());
+  ActivateAndWait(window_.get());
+  QCOMPARE(activated.count(), 0);
+}
+
+void TestShell::activatedOnFirstShow() {
+  QSignalSpy activated(window_.get(), &shell::MainWindow::activated);
+  showFixture();
+  QTRY_COMPARE(activated.count(), 1);
+}
+
+void TestShell::notActivatedWhenComingBackFromAnotherProgram() {
+  QSignalSpy activated(window_.get(), &shell::MainWindow::activated);
+  showFixture();
+  QTRY_COMPARE(activated.count(), 1);
+
+  // A window that is none of the program's forms stands in for another program.
+  QWindow elsewhere;
+  elsewhere.resize(50, 50);
+  elsewhere.show();
+  elsewhere.requestActivate();
+  QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+  QVERIFY(!window_->isActiveWindow());
+
+  ActivateAndWait(window_.get());
+  QApplication::processEvents();
+  QCOMPARE(activated.count(), 1);
+}
+
+void TestShell::activatedAfterTheAboutDialogCloses() {
+  about::AboutBox = new about::TAboutBox(QStringLiteral("Skarvelin"), window_.get());
+  QSignalSpy activated(window_.get(), &shell::MainWindow::activated);
+  showFixture();
+  QTRY_COMPARE(activated.count(), 1);
+
+  bool dialogShown = false;
+  QTimer::singleShot(0, about::AboutBox, [&] {
+    dialogShown = about::AboutBox->isVisible();
+    about::AboutBox->close();
+  });
+  shell::ShowAboutBox();
+  QVERIFY(dialogShown);
+
+  ActivateAndWait(window_.get());
+  QTRY_COMPARE(activated.count(), 2);
+}
+
+void TestShell::localeChangeReloadsTextSettings() {
+  text::TextSettings odd;
+  odd.DecimalMark = U'#';
+  odd.TimeMark = U'#';
+  text::SetCurrentTextSettings(odd);
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+  const text::TextSettings expected = text::TextSettingsFromLocale(QLocale::system());
+  QCOMPARE(text::CurrentTextSettings().DecimalMark, expected.DecimalMark);
+  QCOMPARE(text::CurrentTextSettings().TimeMark, expected.TimeMark);
+}
+
+// Runs the program's event loop: it ends when the main window closes, and the about dialog
+// exists hidden in between, owned by the main window.
+void TestShell::runShowsTheMainWindowWithTheAboutDialogHidden() {
+  auto* mainWindow = new TestWindow;
+  bool aboutHidden = false;
+  bool aboutOwnedByMain = false;
+  bool mainShown = false;
+  QString aboutTitle;
+  QTimer::singleShot(0, mainWindow, [&] {
+    mainShown = mainWindow->isVisible();
+    aboutHidden = about::AboutBox != nullptr && !about::AboutBox->isVisible();
+    aboutOwnedByMain = about::AboutBox != nullptr && about::AboutBox->parentWidget() == mainWindow;
+    if (about::AboutBox != nullptr) aboutTitle = about::AboutBox->siLabel1->text();
+    mainWindow->close();
+  });
+  const shell::ProgramInfo info{std::nullopt, QStringLiteral("Skarvelin"), QString()};
+  QCOMPARE(shell::RunMainWindow(*mainWindow, info), 0);
+  delete mainWindow;
+
+  QVERIFY(mainShown);
+  QVERIFY(aboutHidden);
+  QVERIFY(aboutOwnedByMain);
+  QCOMPARE(aboutTitle, QStringLiteral("\"Skarvelin\""));
+  QCOMPARE(about::AboutBox, nullptr);
+}
+
+int main(int argc, char** argv) {
+  shell::Application application(argc, argv, std::nullopt);
+  TestShell test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shell.moc"
