@@ -85,21 +85,17 @@ std::u32string FixedForm(long double magnitude, bool negative, int decimals, cha
     return ZeroText(decimals, mark);
   }
 
-  std::u32string digits;
   const int shownDecimals = wholeExponent < 0 ? -wholeExponent : 0;
-  detail::AppendDigits(digits, whole, shownDecimals + 1);
-  if (wholeExponent > 0) {
-    digits.append(static_cast<std::size_t>(wholeExponent), U'0');
-  }
   std::u32string out;
-  out.reserve(digits.size() + 4);
+  out.reserve(32);
   if (negative) {
     out += U'-';
   }
-  const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(shownDecimals);
-  out.append(digits, 0, integerDigits);
-  out += mark;
-  out.append(digits, integerDigits, std::u32string::npos);
+  detail::AppendDigits(out, whole, shownDecimals + 1);
+  if (wholeExponent > 0) {
+    out.append(static_cast<std::size_t>(wholeExponent), U'0');
+  }
+  out.insert(out.end() - shownDecimals, mark);
   out.append(static_cast<std::size_t>(decimals - shownDecimals), U'0');
   return out;
 }

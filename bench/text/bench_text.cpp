@@ -1,0 +1,63 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "shared/text/extended.h"
+#include "shared/text/number_text.h"
+#include "shared/text/time_text.h"
+
+namespace {
+
+const text::TextSettings kComma{U',', U'.', U"AM", U"PM"};
+
+void ParseNumberBenchmark(benchmark::State& state, std::u32string input) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text::ParseNumber(input, kComma));
+  }
+}
+BENCHMARK_CAPTURE(ParseNumberBenchmark, Integer, U"10000");
+BENCHMARK_CAPTURE(ParseNumberBenchmark, Fraction, U"-1234,5678");
+BENCHMARK_CAPTURE(ParseNumberBenchmark, ThirtyDigits, U"123456789012345,678901234567890");
+BENCHMARK_CAPTURE(ParseNumberBenchmark, Exponent, U"1,5E-2");
+
+void FormatNumberBenchmark(benchmark::State& state, const char* pattern, long double value) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text::FormatNumber(pattern, value, kComma));
+  }
+}
+BENCHMARK_CAPTURE(FormatNumberBenchmark, Whole, "##0.0", 2387.0L);
+BENCHMARK_CAPTURE(FormatNumberBenchmark, Table, "##0.0", 11120.7342187L);
+BENCHMARK_CAPTURE(FormatNumberBenchmark, BelowOne, "#0.00", 0.125L);
+BENCHMARK_CAPTURE(FormatNumberBenchmark, GeneralForm, "##0.0", 2.5e20L);
+
+void FormatTimeBenchmark(benchmark::State& state, double dayFraction) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text::FormatTime("hh:mm:ss", dayFraction, kComma));
+  }
+}
+BENCHMARK_CAPTURE(FormatTimeBenchmark, Minutes, (39 * 60 + 47) / 86400.0);
+BENCHMARK_CAPTURE(FormatTimeBenchmark, Hours, (58 * 3600 + 12 * 60 + 46.9) / 86400.0);
+
+// The text work of a 64-row prediction table with a logarithmic model around it: per row one
+// integer, two numbers and two times.
+void TableTextBenchmark(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int row = 0; row < 64; ++row) {
+      const int metres = 100 + row * 660;
+      const text::Extended pace = text::Multiply(
+          text::Add(1.0L, text::Multiply(0.06L, text::NaturalLog(metres / 100.0L))), 0.000178L);
+      const text::Extended days = text::Multiply(pace, metres / 1000.0L);
+      benchmark::DoNotOptimize(text::FormatInteger(metres));
+      benchmark::DoNotOptimize(text::FormatTime("hh:mm:ss", text::StoreDouble(days), kComma));
+      benchmark::DoNotOptimize(text::FormatNumber("##0.0", days * 86400, kComma));
+      benchmark::DoNotOptimize(text::FormatTime("hh:mm:ss", text::StoreDouble(pace), kComma));
+      benchmark::DoNotOptimize(text::FormatNumber("##0.0", 1000 / (pace * 86400), kComma));
+    }
+  }
+}
+BENCHMARK(TableTextBenchmark)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
