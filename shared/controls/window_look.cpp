@@ -52,10 +52,11 @@ class FirstShowCentring : public QObject {
 
 QFont SuiteFont() {
   QFont font;
-  // Liberation Sans and Nimbus Sans are the narrow sans-serif faces Debian ships; DejaVu Sans
-  // (the default match) runs about a fifth wider than the designed layouts allow.
+  // Where "MS Sans Serif" is missing, Liberation Sans (Arial's metrics) keeps texts within the
+  // widths the layouts were made for: "Distance (km):" takes 71 px against 68, where DejaVu Sans,
+  // the usual default, takes 81. DejaVu Sans Condensed (73 px) is the last resort.
   font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
+                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(8);
   return font;

@@ -1,0 +1,18 @@
+#include "shared/controls/bevel.h"
+
+namespace controls {
+
+Bevel::Bevel(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Box | QFrame::Sunken);
+  setLineWidth(1);
+  setMidLineWidth(0);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  lower();
+}
+
+Bevel::Bevel(const QRect& geometry, QWidget* parent) : Bevel(parent) {
+  setGeometry(geometry);
+}
+
+}  // namespace controls

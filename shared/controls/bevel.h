@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFrame>
+#include <QRect>
+
+namespace controls {
+
+// A lowered box frame around a group of controls. It draws nothing else, lets the mouse through
+// to what lies beneath and stays below the controls it frames.
+class Bevel : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit Bevel(QWidget* parent = nullptr);
+  Bevel(const QRect& geometry, QWidget* parent);
+};
+
+}  // namespace controls

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QString>
+
+namespace controls {
+
+// A whole-number box with up and down buttons whose text is the truth. value() reads the text;
+// a text that is not a whole number (empty, a lone sign, a decimal mark, too many digits) reads
+// as the minimum and is left as it stands. The buttons and the Up and Down keys step within the
+// range. Typing admits digits, signs, the decimal mark and control characters; Enter and every
+// other character are refused with a beep and go no further. Leaving the box moves a whole
+// number outside the range to the nearest limit.
+class IntegerSpinBox : public QAbstractSpinBox {
+  Q_OBJECT
+
+ public:
+  explicit IntegerSpinBox(QWidget* parent = nullptr);
+
+  int value() const;
+  void setValue(int value);  // clamped to the range; writes the text
+  void setRange(int minimum, int maximum);
+  int minimum() const { return minimum_; }
+  int maximum() const { return maximum_; }
+  void setSingleStep(int step);
+  int singleStep() const { return step_; }
+  void setText(const QString& text);  // as if typed: not checked, not clamped
+
+  void stepBy(int steps) override;
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+
+ signals:
+  void textChanged(const QString& text);
+
+ protected:
+  StepEnabled stepEnabled() const override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool admitsTypedText(const QString& typed) const;
+  int clamped(long long value) const;
+
+  int minimum_ = 0;
+  int maximum_ = 99;
+  int step_ = 1;
+};
+
+}  // namespace controls

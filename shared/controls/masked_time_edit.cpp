@@ -1,0 +1,133 @@
+#include "shared/controls/masked_time_edit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMetaObject>
+
+#include "shared/controls/beep.h"
+#include "shared/text/text_settings.h"
+
+namespace controls {
+
+namespace {
+
+constexpr QChar kBlank = u'_';
+
+// The field's positions 2 and 5 always hold the time mark, whatever the text had there.
+QString WithTimeMarks(QString text) {
+  constexpr int kTimeLength = 8;
+  if (text.size() == kTimeLength) {
+    const char32_t mark = text::CurrentTextSettings().TimeMark;
+    const QString markText = QString::fromUcs4(&mark, 1);
+    text.replace(2, 1, markText);
+    text.replace(5, 1, markText);
+  }
+  return text;
+}
+
+bool IsWindowOrPopupSwitch(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+InvalidInputError::InvalidInputError() : std::runtime_error(kInvalidInputMessage) {}
+
+QString TimeInputMask(char32_t timeMark) {
+  // Escaped, so that a mark that is also a mask letter stands for itself.
+  const QString separator = QStringLiteral("\\") + QString::fromUcs4(&timeMark, 1);
+  return QStringLiteral("09") + separator + QStringLiteral("99") + separator +
+         QStringLiteral("99;") + kBlank;
+}
+
+MaskedTimeEdit::MaskedTimeEdit(QWidget* parent)
+    : QLineEdit(parent), errorRaiser_(new QObject(this)) {
+  refreshMask();
+}
+
+QString MaskedTimeEdit::timeText() const {
+  QString shown = displayText();
+  shown.replace(kBlank, u' ');
+  return shown;
+}
+
+void MaskedTimeEdit::setTimeText(const QString& text) {
+  // The mask takes its blank character for an empty position but would shift the digits over a
+  // space, or over a separator other than its own.
+  QString masked = text;
+  masked.replace(u' ', kBlank);
+  setText(WithTimeMarks(masked));
+}
+
+void MaskedTimeEdit::refreshMask() {
+  // Re-masking on its own would close up blank positions; writing the shown text back with the
+  // new marks keeps every digit where it was.
+  const QString shown = displayText();
+  const bool modified = isModified();
+  setInputMask(TimeInputMask(text::CurrentTextSettings().TimeMark));
+  setText(WithTimeMarks(shown));
+  setModified(modified);
+}
+
+void MaskedTimeEdit::focusInEvent(QFocusEvent* event) {
+  // Coming back from another window or a popup, or after a refused leave, is the same visit.
+  const bool sameVisit = holding_ || (entered_ && IsWindowOrPopupSwitch(event->reason()));
+  if (!sameVisit) textAtEntry_ = displayText();
+  entered_ = true;
+  QLineEdit::focusInEvent(event);
+}
+
+void MaskedTimeEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // The error box itself takes the focus this way; so does switching to another program.
+  if (IsWindowOrPopupSwitch(event->reason())) return;
+  if (isModified() && !hasAcceptableInput()) {
+    refuseLeaving();
+  } else {
+    entered_ = false;
+    holding_ = false;
+  }
+}
+
+void MaskedTimeEdit::refuseLeaving() {
+  // A page switch takes the focus twice in one go (clearing it, then hiding the page): one
+  // refusal, one beep.
+  if (!errorPending_) Beep();
+  holding_ = true;
+  // A field hidden with its page, or disabled, cannot take the focus back; the error still shows.
+  if (isVisible() && isEnabled()) {
+    setFocus(Qt::OtherFocusReason);
+    setCursorPosition(firstBlankRequiredPosition());
+  }
+  if (errorPending_) return;
+  errorPending_ = true;
+  // Thrown from the event loop rather than from inside the focus change, so that the
+  // application's handler for escaped exceptions shows it.
+  QMetaObject::invokeMethod(
+      errorRaiser_,
+      [this] {
+        errorPending_ = false;
+        throw InvalidInputError();
+      },
+      Qt::QueuedConnection);
+}
+
+int MaskedTimeEdit::firstBlankRequiredPosition() const {
+  const QString shown = displayText();
+  // Position 0 is the optional hour digit.
+  for (int i = 1; i < shown.size(); ++i) {
+    if (shown[i] == kBlank) return i;
+  }
+  return 0;
+}
+
+void MaskedTimeEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isModified()) {
+    setText(textAtEntry_);
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace controls

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <stdexcept>
+
+namespace controls {
+
+// Raised when the focus leaves a masked field with a required position still empty.
+class InvalidInputError : public std::runtime_error {
+ public:
+  InvalidInputError();
+};
+
+// The message of InvalidInputError.
+inline constexpr char kInvalidInputMessage[] =
+    "Invalid input value.  Use escape key to abandon changes";
+
+// The input mask of a time field: an optional hour digit, a required one, then minutes and
+// seconds of two required digits each, split by the given time mark; blanks show as '_'.
+QString TimeInputMask(char32_t timeMark);
+
+// A time field "h9:99:99" whose separators are the current time mark. Blank positions read as
+// spaces in timeText(). Esc restores the text the field had when it received the focus. Leaving
+// it after an edit that left a required digit blank is refused: it beeps, keeps the focus and
+// raises InvalidInputError from a queued call, so that the application's error box shows it.
+class MaskedTimeEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit MaskedTimeEdit(QWidget* parent = nullptr);
+
+  // The text a time parser reads: blank positions as spaces, separators included.
+  QString timeText() const;
+  // Writes a time text position by position; spaces stand for blank positions.
+  void setTimeText(const QString& text);
+  // Rebuilds the mask after the time mark has changed; the digits stay in place.
+  void refreshMask();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void refuseLeaving();
+  int firstBlankRequiredPosition() const;
+
+  QString textAtEntry_;
+  bool entered_ = false;  // between taking the focus and a leave that was allowed
+  bool holding_ = false;  // a leave was refused; the entry text stays what it was
+  bool errorPending_ = false;
+  QObject* errorRaiser_;  // receives the queued call; not a widget, so no widget code is unwound
+};
+
+}  // namespace controls

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QIcon>
+#include <QPushButton>
+#include <QString>
+
+namespace controls {
+
+// A push button with a small picture to the left of its caption.
+class PictureButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit PictureButton(QWidget* parent = nullptr);
+  PictureButton(const QIcon& picture, const QString& caption, QWidget* parent = nullptr);
+};
+
+// A green check mark, greyed when its button is disabled.
+QIcon OkPicture();
+
+// A small pocket calculator, 16 x 16, greyed when its button is disabled.
+QIcon CalculatorPicture();
+
+}  // namespace controls

@@ -1,0 +1,159 @@
+#include "shared/controls/string_grid.h"
+
+#include <QAbstractButton>
+#include <QBrush>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "shared/controls/string_grid_model.h"
+#include "shared/controls/string_grid_parts.h"
+
+namespace controls {
+
+namespace {
+
+constexpr int kGridLine = 1;
+constexpr int kTextInset = 2;
+
+// Light above and left, dark below and right: the raised face of a fixed cell.
+void DrawRaisedEdge(QPainter* painter, const QRect& area, const QPalette& palette) {
+  painter->setPen(palette.color(QPalette::Active, QPalette::Light));
+  painter->drawLine(area.topLeft(), area.topRight());
+  painter->drawLine(area.topLeft(), area.bottomLeft());
+  painter->setPen(palette.color(QPalette::Active, QPalette::Dark));
+  painter->drawLine(area.bottomLeft(), area.bottomRight());
+  painter->drawLine(area.topRight(), area.bottomRight());
+}
+
+void DrawFocusFrame(QPainter* painter, const QRect& area, const QColor& colour) {
+  QPen pen(colour, 1, Qt::DotLine);
+  painter->setPen(pen);
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(area.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+StringGrid::StringGrid(int columns, int rows, QWidget* parent)
+    : QTableView(parent), cells_(new StringGridModel(columns, rows, this)) {
+  setHorizontalHeader(new GridFixedCells(Qt::Horizontal, this));
+  setVerticalHeader(new GridFixedCells(Qt::Vertical, this));
+  setItemDelegate(new GridCellDelegate(this));
+  setModel(cells_);
+
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setTabKeyNavigation(false);  // Tab moves on to the next control
+  setShowGrid(true);
+  setGridStyle(Qt::SolidLine);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+
+  // The top-left fixed cell sits where the view keeps its corner button; paint it ourselves.
+  corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (corner_ != nullptr) corner_->installEventFilter(this);
+
+  setDefaultColumnWidth(64);
+  setDefaultRowHeight(24);
+
+  // Like a freshly made grid of this kind, the first body cell is the current one and selected.
+  if (cells_->rowCount() > 0 && cells_->columnCount() > 0) {
+    selectionModel()->setCurrentIndex(cells_->index(0, 0), QItemSelectionModel::ClearAndSelect);
+  }
+}
+
+int StringGrid::columnCount() const {
+  return cells_->gridColumns();
+}
+
+int StringGrid::rowCount() const {
+  return cells_->gridRows();
+}
+
+QString StringGrid::cell(int col, int row) const {
+  return cells_->cell(col, row);
+}
+
+void StringGrid::setCell(int col, int row, const QString& text) {
+  cells_->setCell(col, row, text);
+  if (col == 0 && row == 0 && corner_ != nullptr) corner_->update();
+}
+
+void StringGrid::setDefaultColumnWidth(int width) {
+  columnWidth_ = width;
+  horizontalHeader()->setDefaultSectionSize(width + kGridLine);
+  verticalHeader()->setFixedWidth(width + kGridLine);
+}
+
+void StringGrid::setDefaultRowHeight(int height) {
+  rowHeight_ = height;
+  verticalHeader()->setDefaultSectionSize(height + kGridLine);
+  horizontalHeader()->setFixedHeight(height + kGridLine);
+}
+
+QRect StringGrid::cellRect(int col, int row) const {
+  if (!cells_->contains(col, row)) return {};
+  const QSize size(columnWidth_, rowHeight_);
+  if (col == 0 && row == 0) {
+    return {corner_ != nullptr ? corner_->pos() : QPoint(), size};
+  }
+  if (row == 0) {
+    const QHeaderView* header = horizontalHeader();
+    return {header->pos() + QPoint(header->sectionViewportPosition(col - 1), 0), size};
+  }
+  if (col == 0) {
+    const QHeaderView* header = verticalHeader();
+    return {header->pos() + QPoint(0, header->sectionViewportPosition(row - 1)), size};
+  }
+  return visualRect(cells_->index(row - 1, col - 1)).translated(viewport()->pos());
+}
+
+void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int row,
+                           GridDrawState state) {
+  const QPalette& colours = palette();
+  QBrush brush;
+  QColor textColour;
+  if (state & GridDrawFlag::Fixed) {
+    brush = colours.brush(QPalette::Active, QPalette::Button);
+    textColour = colours.color(QPalette::Active, QPalette::WindowText);
+  } else if ((state & GridDrawFlag::Selected) && !(state & GridDrawFlag::Focused)) {
+    // The focused cell shows its focus frame instead of the highlight.
+    brush = colours.brush(QPalette::Active, QPalette::Highlight);
+    textColour = colours.color(QPalette::Active, QPalette::HighlightedText);
+  } else {
+    brush = colours.brush(QPalette::Active, QPalette::Base);
+    textColour = colours.color(QPalette::Active, QPalette::Text);
+  }
+
+  painter->save();
+  painter->setClipRect(area, Qt::IntersectClip);
+  painter->fillRect(area, brush);
+
+  QFont font = this->font();
+  const QBrush brushBefore = brush;
+  emit getCellColor(row, col, state, &brush, &font);
+  if (brush != brushBefore) painter->fillRect(area, brush);
+
+  if (state & GridDrawFlag::Fixed) DrawRaisedEdge(painter, area, colours);
+  painter->setFont(font);
+  painter->setPen(textColour);
+  const int baseline = area.top() + kTextInset + QFontMetrics(font).ascent();
+  painter->drawText(area.left() + kTextInset, baseline, cells_->cell(col, row));
+  if (state & GridDrawFlag::Focused) DrawFocusFrame(painter, area, textColour);
+  painter->restore();
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == corner_ && event->type() == QEvent::Paint) {
+    QPainter painter(corner_);
+    PaintFixedSection(this, &painter, corner_->rect(), 0, 0);
+    return true;
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace controls

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFlags>
+#include <QString>
+#include <QTableView>
+
+class QBrush;
+class QFont;
+class QPainter;
+
+namespace controls {
+
+class StringGridModel;
+
+// How a cell is being drawn: selected, holding the grid's focus, or one of the fixed cells.
+enum class GridDrawFlag { Selected = 0x1, Focused = 0x2, Fixed = 0x4 };
+Q_DECLARE_FLAGS(GridDrawState, GridDrawFlag)
+
+// A grid of text cells addressed by column and row, with row 0 and column 0 fixed and drawn
+// like headers. Cells are not editable; the user selects a range of them. For every cell it
+// paints, the grid resets the font to its own, fills the background, emits getCellColor (a
+// handler may change the brush and the font for that one cell) and draws the text 2 px in from
+// the cell's left and top edges, clipped to the cell. Enter is left to the window.
+class StringGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  StringGrid(int columns, int rows, QWidget* parent = nullptr);
+
+  int columnCount() const;
+  int rowCount() const;
+  QString cell(int col, int row) const;
+  void setCell(int col, int row, const QString& text);
+
+  // Sizes of every cell, without the 1 px grid line that follows each column and row.
+  void setDefaultColumnWidth(int width);
+  int defaultColumnWidth() const { return columnWidth_; }
+  void setDefaultRowHeight(int height);
+  int defaultRowHeight() const { return rowHeight_; }
+
+  // The cell's area in the grid's coordinates, without its grid lines; where the cell is
+  // scrolled out of sight the area lies outside the grid.
+  QRect cellRect(int col, int row) const;
+
+  // Draws one cell the way described above; the grid's item delegate, headers and corner call it.
+  void paintCell(QPainter* painter, const QRect& area, int col, int row, GridDrawState state);
+
+ signals:
+  // Emitted while a cell is painted; connect directly.
+  void getCellColor(int row, int col, controls::GridDrawState state, QBrush* brush, QFont* font);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  StringGridModel* cells_;
+  QWidget* corner_;
+  int columnWidth_ = 0;
+  int rowHeight_ = 0;
+};
+
+}  // namespace controls
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(controls::GridDrawState)

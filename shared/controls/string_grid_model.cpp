@@ -1,0 +1,56 @@
+#include "shared/controls/string_grid_model.h"
+
+#include <algorithm>
+
+namespace controls {
+
+StringGridModel::StringGridModel(int columns, int rows, QObject* parent)
+    : QAbstractTableModel(parent),
+      columns_(std::max(columns, 1)),
+      rows_(std::max(rows, 1)),
+      cells_(columns_ * rows_) {}
+
+bool StringGridModel::contains(int col, int row) const {
+  return col >= 0 && col < columns_ && row >= 0 && row < rows_;
+}
+
+QString StringGridModel::cell(int col, int row) const {
+  return contains(col, row) ? cells_[row * columns_ + col] : QString();
+}
+
+void StringGridModel::setCell(int col, int row, const QString& text) {
+  if (!contains(col, row)) return;
+  QString& stored = cells_[row * columns_ + col];
+  if (stored == text) return;
+  stored = text;
+  // One cell, one notice: the view repaints that cell only.
+  if (row == 0 && col == 0) return;  // the corner is painted with its header
+  if (row == 0) {
+    emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+  } else if (col == 0) {
+    emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+  } else {
+    const QModelIndex changed = index(row - 1, col - 1);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
+  }
+}
+
+int StringGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_ - 1;
+}
+
+int StringGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : columns_ - 1;
+}
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  return cell(index.column() + 1, index.row() + 1);
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
+}
+
+}  // namespace controls

@@ -1,0 +1,66 @@
+#include "shared/controls/string_grid_parts.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
+#include "shared/controls/string_grid.h"
+
+namespace controls {
+
+GridCellDelegate::GridCellDelegate(StringGrid* grid) : QAbstractItemDelegate(grid), grid_(grid) {}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  GridDrawState state;
+  if (option.state & QStyle::State_Selected) state |= GridDrawFlag::Selected;
+  if (option.state & QStyle::State_HasFocus) state |= GridDrawFlag::Focused;
+  grid_->paintCell(painter, option.rect, index.column() + 1, index.row() + 1, state);
+}
+
+QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+  return {grid_->defaultColumnWidth(), grid_->defaultRowHeight()};
+}
+
+GridFixedCells::GridFixedCells(Qt::Orientation orientation, StringGrid* grid)
+    : QHeaderView(orientation, grid), grid_(grid) {
+  setMinimumSectionSize(0);
+  setSectionResizeMode(QHeaderView::Fixed);
+  setSectionsClickable(false);
+  setHighlightSections(false);
+}
+
+void GridFixedCells::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  // Beyond the last section lies the grid's empty background, as in the body.
+  painter.fillRect(event->rect(), grid_->palette().brush(QPalette::Active, QPalette::Base));
+  const int extent = orientation() == Qt::Horizontal ? viewport()->width() : viewport()->height();
+  for (int section = logicalIndexAt(0); section >= 0 && section < count(); ++section) {
+    const int start = sectionViewportPosition(section);
+    if (start >= extent) break;
+    const QRect rect = orientation() == Qt::Horizontal
+                           ? QRect(start, 0, sectionSize(section), viewport()->height())
+                           : QRect(0, start, viewport()->width(), sectionSize(section));
+    painter.save();
+    paintSection(&painter, rect, section);
+    painter.restore();
+  }
+}
+
+void GridFixedCells::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+  const bool row0 = orientation() == Qt::Horizontal;
+  const int col = row0 ? logicalIndex + 1 : 0;
+  const int row = row0 ? 0 : logicalIndex + 1;
+  PaintFixedSection(grid_, painter, rect, col, row);
+}
+
+void PaintFixedSection(StringGrid* grid, QPainter* painter, const QRect& section, int col,
+                       int row) {
+  // The section holds the cell and the grid lines to its right and below it.
+  grid->paintCell(painter, section.adjusted(0, 0, -1, -1), col, row, GridDrawFlag::Fixed);
+  painter->setPen(grid->palette().color(QPalette::Active, QPalette::Shadow));
+  painter->drawLine(section.topRight(), section.bottomRight());
+  painter->drawLine(section.bottomLeft(), section.bottomRight());
+}
+
+}  // namespace controls

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractItemDelegate>
+#include <QHeaderView>
+
+namespace controls {
+
+class StringGrid;
+
+// Paints a fixed cell with the grid lines that close its section on the right and at the bottom.
+void PaintFixedSection(StringGrid* grid, QPainter* painter, const QRect& section, int col, int row);
+
+// Paints the grid's body cells through StringGrid::paintCell.
+class GridCellDelegate : public QAbstractItemDelegate {
+ public:
+  explicit GridCellDelegate(StringGrid* grid);
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  StringGrid* grid_;
+};
+
+// The fixed row (horizontal) or the fixed column (vertical) of a string grid: fixed-size
+// sections painted through StringGrid::paintCell, not clickable, not resizable.
+class GridFixedCells : public QHeaderView {
+ public:
+  GridFixedCells(Qt::Orientation orientation, StringGrid* grid);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+ private:
+  StringGrid* grid_;
+};
+
+}  // namespace controls

@@ -1,0 +1,279 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QtTest>
+#include <exception>
+
+#include "shared/controls/beep.h"
+#include "shared/controls/masked_time_edit.h"
+#include "shared/text/text_settings.h"
+#include "tests/controls/key_recorder.h"
+
+using controls::MaskedTimeEdit;
+
+namespace {
+
+// Catches what escapes an event handler, as the programs' application object does.
+class CatchingApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  QStringList errors;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+      errors.append(QString::fromUtf8(error.what()));
+      return false;
+    }
+  }
+};
+
+QStringList& Errors() {
+  return static_cast<CatchingApplication*>(qApp)->errors;
+}
+
+void UseTimeMark(char32_t mark) {
+  text::TextSettings settings;
+  settings.TimeMark = mark;
+  text::SetCurrentTextSettings(settings);
+}
+
+// A time box holding "00:39:47" beside a plain field, the time box focused.
+struct TimeWindow {
+  KeyRecorder window;
+  MaskedTimeEdit* time = new MaskedTimeEdit(&window);
+  QLineEdit* other = new QLineEdit(&window);
+
+  TimeWindow() {
+    time->setGeometry(10, 10, 60, 21);
+    other->setGeometry(10, 40, 60, 21);
+    time->setTimeText("00:39:47");
+    window.resize(100, 80);
+    window.show();
+    window.activateWindow();
+  }
+  bool ready() {
+    if (!QTest::qWaitForWindowActive(&window)) return false;
+    time->setFocus(Qt::TabFocusReason);
+    time->setCursorPosition(8);
+    return time->hasFocus();
+  }
+};
+
+}  // namespace
+
+class TestMaskedTimeEdit : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    UseTimeMark(U':');
+    Errors().clear();
+  }
+
+  void maskAndTimeText_data() {
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("timeText");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("00:39:47") << ":"
+                              << "00:39:47"
+                              << "00:39:47"
+                              << "00:39:47" << true;
+    QTest::newRow("' 0:39:47' blank hour digit") << ":"
+                                                 << " 0:39:47"
+                                                 << "_0:39:47"
+                                                 << " 0:39:47" << true;
+    QTest::newRow("'12:3 :45' blank minute digit") << ":"
+                                                   << "12:3 :45"
+                                                   << "12:3_:45"
+                                                   << "12:3 :45" << false;
+    QTest::newRow("1") << ":"
+                       << "1"
+                       << "1_:__:__"
+                       << "1 :  :  " << false;
+    QTest::newRow("empty") << ":"
+                           << ""
+                           << "__:__:__"
+                           << "  :  :  " << false;
+    QTest::newRow("'.' mark, ':' text taken by position") << "."
+                                                          << "00:39:47"
+                                                          << "00.39.47"
+                                                          << "00.39.47" << true;
+    QTest::newRow("'.' mark, blank hour digit") << "."
+                                                << " 1.02.03"
+                                                << "_1.02.03"
+                                                << " 1.02.03" << true;
+    QTest::newRow("letters are not digits") << ":"
+                                            << "ab:cd:ef"
+                                            << "__:__:__"
+                                            << "  :  :  " << false;
+  }
+  void maskAndTimeText() {
+    QFETCH(QString, mark);
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+    QFETCH(QString, timeText);
+    QFETCH(bool, complete);
+    UseTimeMark(mark.at(0).unicode());
+    MaskedTimeEdit edit;
+    edit.setTimeText(written);
+    QCOMPARE(edit.displayText(), shown);
+    QCOMPARE(edit.timeText(), timeText);
+    QCOMPARE(edit.hasAcceptableInput(), complete);
+  }
+
+  void refreshMaskKeepsEveryDigitInPlace() {
+    MaskedTimeEdit edit;
+    edit.setTimeText(" 1:2 :03");
+    UseTimeMark(U'.');
+    edit.refreshMask();
+    QCOMPARE(edit.timeText(), QString(" 1.2 .03"));
+  }
+
+  void writingEmitsTextChangedOnlyOnChange() {
+    MaskedTimeEdit edit;
+    edit.setTimeText("00:39:47");
+    QSignalSpy changes(&edit, &QLineEdit::textChanged);
+    edit.setTimeText("00:39:47");
+    QCOMPARE(changes.count(), 0);
+    edit.setTimeText("00:40:00");
+    QCOMPARE(changes.count(), 1);
+  }
+
+  void leavingWithADigitMissingIsRefused() {
+    TimeWindow w;
+    QVERIFY(w.ready());
+    const int beepsBefore = controls::BeepCount();
+    QTest::keyClick(w.time, Qt::Key_Backspace);
+    QCOMPARE(w.time->displayText(), QString("00:39:4_"));
+    QTest::keyClick(w.time, Qt::Key_Tab);
+
+    QCOMPARE(controls::BeepCount() - beepsBefore, 1);
+    QVERIFY(w.time->hasFocus());
+    QCOMPARE(w.time->displayText(), QString("00:39:4_"));
+    QCOMPARE(w.time->cursorPosition(), 7);  // at the blank digit
+    // The error comes from the event loop, not from inside the focus change.
+    QVERIFY(Errors().isEmpty());
+    QTRY_COMPARE(Errors(), QStringList{"Invalid input value.  Use escape key to abandon changes"});
+  }
+
+  void escapeRestoresTheTextAtEntry() {
+    TimeWindow w;
+    QVERIFY(w.ready());
+    QTest::keyClicks(w.time, "\b\b\b");
+    QTest::keyClick(w.time, Qt::Key_Tab);
+    QTRY_COMPARE(Errors().size(), 1);
+    QVERIFY(w.time->hasFocus());
+
+    // The refusal and the error box's visit do not take a new entry text.
+    QFocusEvent windowAway(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QFocusEvent windowBack(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w.time, &windowAway);
+    QApplication::sendEvent(w.time, &windowBack);
+
+    QTest::keyClick(w.time, Qt::Key_Escape);
+    QCOMPARE(w.time->displayText(), QString("00:39:47"));
+    QVERIFY(w.window.keys.isEmpty());  // Esc was used up
+
+    const int beepsBefore = controls::BeepCount();
+    QTest::keyClick(w.time, Qt::Key_Tab);
+    QVERIFY(w.other->hasFocus());
+    QCOMPARE(controls::BeepCount(), beepsBefore);
+    QTest::qWait(10);
+    QCOMPARE(Errors().size(), 1);
+  }
+
+  void leavingIsAllowed_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("complete after an edit") << "00:39:47" << 8 << "\b8"
+                                            << "00:39:48";
+    QTest::newRow("blank optional hour digit") << "00:39:47" << 1 << "\b"
+                                               << " 0:39:47";
+    QTest::newRow("unmodified incomplete text") << "1" << 1 << ""
+                                                << "1 :  :  ";
+  }
+  void leavingIsAllowed() {
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    TimeWindow w;
+    QVERIFY(w.ready());
+    w.time->setTimeText(start);
+    w.time->setCursorPosition(cursor);
+    QTest::keyClicks(w.time, typed);
+    QCOMPARE(w.time->timeText(), left);
+    const int beepsBefore = controls::BeepCount();
+    QTest::keyClick(w.time, Qt::Key_Tab);
+    QVERIFY(w.other->hasFocus());
+    QCOMPARE(controls::BeepCount(), beepsBefore);
+    QTest::qWait(10);
+    QVERIFY(Errors().isEmpty());
+  }
+
+  void switchingWindowsIsNotLeaving() {
+    TimeWindow w;
+    QVERIFY(w.ready());
+    QTest::keyClick(w.time, Qt::Key_Backspace);
+    const int beepsBefore = controls::BeepCount();
+    QFocusEvent windowAway(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w.time, &windowAway);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(w.time, &popup);
+    QCOMPARE(controls::BeepCount(), beepsBefore);
+    QTest::qWait(10);
+    QVERIFY(Errors().isEmpty());
+  }
+
+  void enterAndUnusedEscapeReachTheWindow() {
+    TimeWindow w;
+    QVERIFY(w.ready());
+    QTest::keyClick(w.time, Qt::Key_Return);
+    QTest::keyClick(w.time, Qt::Key_Escape);  // nothing to restore
+    QCOMPARE(w.window.keys, (QList<int>{Qt::Key_Return, Qt::Key_Escape}));
+  }
+
+  void aHiddenFieldIsNotFocusedAgain() {
+    KeyRecorder window;
+    auto* pages = new QStackedWidget(&window);
+    auto* time = new MaskedTimeEdit;
+    auto* other = new QLineEdit;
+    pages->addWidget(time);
+    pages->addWidget(other);
+    pages->resize(80, 30);
+    time->setTimeText("00:39:47");
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    time->setFocus(Qt::TabFocusReason);
+    time->setCursorPosition(8);
+    QTest::keyClick(time, Qt::Key_Backspace);
+
+    const int beepsBefore = controls::BeepCount();
+    pages->setCurrentIndex(1);  // hides the focused time field
+    QCOMPARE(controls::BeepCount() - beepsBefore, 1);
+    QVERIFY(!time->hasFocus());
+    QTRY_COMPARE(Errors().size(), 1);
+
+    // Back on its page, Esc still restores the text it had before the edit.
+    pages->setCurrentIndex(0);
+    time->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(time, Qt::Key_Escape);
+    QCOMPARE(time->displayText(), QString("00:39:47"));
+  }
+};
+
+int main(int argc, char** argv) {
+  CatchingApplication app(argc, argv);
+  TestMaskedTimeEdit test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_masked_time_edit.moc"

@@ -1,0 +1,201 @@
+#include <QBrush>
+#include <QFont>
+#include <QHeaderView>
+#include <QImage>
+#include <QtTest>
+
+#include "shared/controls/string_grid.h"
+#include "shared/controls/window_look.h"
+#include "tests/controls/key_recorder.h"
+
+using controls::GridDrawFlag;
+using controls::GridDrawState;
+using controls::StringGrid;
+
+namespace {
+
+// The predictor's grid: 5 columns, 65 rows, cells of 62 x 16.
+StringGrid* MakeGrid(QWidget* parent = nullptr) {
+  auto* grid = new StringGrid(5, 65, parent);
+  grid->setFont(controls::SuiteFont());
+  grid->setDefaultColumnWidth(62);
+  grid->setDefaultRowHeight(16);
+  grid->resize(337, 217);
+  return grid;
+}
+
+// Pixels of a cell clearly darker than the background: the ink of its text.
+int InkIn(const QImage& image, const QRect& cell) {
+  int ink = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) ++ink;
+    }
+  }
+  return ink;
+}
+
+QImage Grab(QWidget* widget) {
+  return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class TestStringGrid : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cellsByColumnAndRow() {
+    std::unique_ptr<StringGrid> grid(MakeGrid());
+    QCOMPARE(grid->columnCount(), 5);
+    QCOMPARE(grid->rowCount(), 65);
+    QCOMPARE(grid->cell(4, 64), QString());
+    grid->setCell(0, 0, "Dist. (m)");
+    grid->setCell(4, 0, "Tid i sek.");
+    grid->setCell(0, 33, "10000");
+    grid->setCell(1, 33, "00:39:47");
+    grid->setCell(4, 64, "last");
+    QCOMPARE(grid->cell(0, 0), QString("Dist. (m)"));
+    QCOMPARE(grid->cell(4, 0), QString("Tid i sek."));
+    QCOMPARE(grid->cell(0, 33), QString("10000"));
+    QCOMPARE(grid->cell(1, 33), QString("00:39:47"));
+    QCOMPARE(grid->cell(33, 1), QString());
+    QCOMPARE(grid->cell(4, 64), QString("last"));
+    // Outside the grid nothing is stored.
+    grid->setCell(5, 0, "x");
+    grid->setCell(0, 65, "x");
+    grid->setCell(-1, 0, "x");
+    QCOMPARE(grid->cell(5, 0), QString());
+    QCOMPARE(grid->cell(0, 65), QString());
+  }
+
+  void cellsAreSizedWithOneLineBetween() {
+    std::unique_ptr<StringGrid> grid(MakeGrid());
+    grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+    for (const QPoint& cell : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(2, 3)}) {
+      QCOMPARE(grid->cellRect(cell.x(), cell.y()).size(), QSize(62, 16));
+    }
+    QCOMPARE(grid->cellRect(1, 0).left() - grid->cellRect(0, 0).left(), 63);
+    QCOMPARE(grid->cellRect(2, 3).left() - grid->cellRect(1, 3).left(), 63);
+    QCOMPARE(grid->cellRect(0, 1).top() - grid->cellRect(0, 0).top(), 17);
+    QCOMPARE(grid->cellRect(2, 4).top() - grid->cellRect(2, 3).top(), 17);
+    // All five columns fit beside the vertical scroll bar.
+    QVERIFY(grid->cellRect(4, 1).right() < grid->viewport()->geometry().right());
+  }
+
+  void eachPaintedCellRaisesTheHook() {
+    std::unique_ptr<StringGrid> grid(MakeGrid());
+    QMap<QPair<int, int>, GridDrawState> painted;
+    connect(grid.get(), &StringGrid::getCellColor,
+            [&painted](int row, int col, GridDrawState state, QBrush*, QFont*) {
+              painted[{col, row}] = state;
+            });
+    Grab(grid.get());
+    QCOMPARE(painted.value({0, 0}), GridDrawState(GridDrawFlag::Fixed));
+    QCOMPARE(painted.value({3, 0}), GridDrawState(GridDrawFlag::Fixed));
+    QCOMPARE(painted.value({0, 5}), GridDrawState(GridDrawFlag::Fixed));
+    // A fresh grid has its first body cell selected.
+    QCOMPARE(painted.value({1, 1}), GridDrawState(GridDrawFlag::Selected));
+    QVERIFY(painted.contains({4, 5}));
+    QCOMPARE(painted.value({4, 5}), GridDrawState());
+    QVERIFY(!painted.contains({1, 64}));  // scrolled out of sight
+  }
+
+  // The hook only ever sets bold, so a plain cell stays plain only if the grid resets the font
+  // before each cell.
+  void hookFontAppliesToThatCellOnly() {
+    std::unique_ptr<StringGrid> grid(MakeGrid());
+    connect(grid.get(), &StringGrid::getCellColor,
+            [](int, int col, GridDrawState, QBrush*, QFont* font) {
+              if (col < 2) font->setBold(true);
+            });
+    for (int col = 0; col < 5; ++col) {
+      grid->setCell(col, 0, "Tid");
+      grid->setCell(col, 3, "00:39:47");
+    }
+    const QImage image = Grab(grid.get());
+    for (const int row : {0, 3}) {
+      const int plain = InkIn(image, grid->cellRect(2, row));
+      QVERIFY(plain > 0);
+      QVERIFY2(InkIn(image, grid->cellRect(0, row)) > plain, "column 0 not bold");
+      QVERIFY2(InkIn(image, grid->cellRect(1, row)) > plain, "column 1 not bold");
+      QCOMPARE(InkIn(image, grid->cellRect(3, row)), plain);
+      QCOMPARE(InkIn(image, grid->cellRect(4, row)), plain);
+    }
+  }
+
+  void hookBrushFillsThatCell() {
+    std::unique_ptr<StringGrid> grid(MakeGrid());
+    connect(grid.get(), &StringGrid::getCellColor,
+            [](int row, int col, GridDrawState, QBrush* brush, QFont*) {
+              if (row == 2 && col == 3) *brush = QBrush(Qt::red);
+            });
+    const QImage image = Grab(grid.get());
+    const QRect red = grid->cellRect(3, 2);
+    QCOMPARE(QColor(image.pixel(red.center())), QColor(Qt::red));
+    QCOMPARE(QColor(image.pixel(red.bottomRight())), QColor(Qt::red));
+    QVERIFY(QColor(image.pixel(grid->cellRect(3, 3).center())) != QColor(Qt::red));
+    QVERIFY(QColor(image.pixel(grid->cellRect(2, 2).center())) != QColor(Qt::red));
+  }
+
+  void textStartsTwoPixelsInAndIsClipped() {
+    std::unique_ptr<StringGrid> grid(MakeGrid());
+    grid->setCell(2, 2, "WWWWWWWWWWWWWWWWWWWW");
+    const QImage image = Grab(grid.get());
+    const QRect cell = grid->cellRect(2, 2);
+    QCOMPARE(InkIn(image, QRect(cell.left(), cell.top(), 2, cell.height())), 0);
+    QCOMPARE(InkIn(image, QRect(cell.left(), cell.top(), cell.width(), 2)), 0);
+    QVERIFY(InkIn(image, cell) > 0);
+    QCOMPARE(InkIn(image, grid->cellRect(3, 2)), 0);
+  }
+
+  void writesRepaintWhatChanged() {
+    std::unique_ptr<StringGrid> grid(MakeGrid());
+    const QImage before = Grab(grid.get());
+    grid->setCell(0, 0, "Dist. (m)");
+    grid->setCell(2, 0, "min/km");
+    grid->setCell(0, 4, "400");
+    grid->setCell(3, 4, "2,45");
+    const QImage after = Grab(grid.get());
+    for (const QPoint& cell : {QPoint(0, 0), QPoint(2, 0), QPoint(0, 4), QPoint(3, 4)}) {
+      const QRect area = grid->cellRect(cell.x(), cell.y());
+      QVERIFY(InkIn(after, area) > InkIn(before, area));
+    }
+  }
+
+  void enterPassesUpTabLeaves() {
+    KeyRecorder window;
+    StringGrid* grid = MakeGrid(&window);
+    auto* next = new StringGrid(2, 2, &window);
+    next->move(0, 230);
+    window.resize(340, 280);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Enter);
+    QCOMPARE(window.keys, (QList<int>{Qt::Key_Return, Qt::Key_Enter}));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QVERIFY(next->hasFocus());
+  }
+
+  void selectsARangeNotFixedCells() {
+    std::unique_ptr<StringGrid> grid(MakeGrid());
+    grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+    const QPoint from = grid->cellRect(1, 2).center() - grid->viewport()->pos();
+    const QPoint to = grid->cellRect(3, 4).center() - grid->viewport()->pos();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, to);
+    QCOMPARE(grid->selectionModel()->selectedIndexes().size(), 9);
+    // A click on the fixed column selects nothing there.
+    QWidget* fixedColumn = grid->verticalHeader()->viewport();
+    QTest::mouseClick(fixedColumn, Qt::LeftButton, Qt::NoModifier, QPoint(10, 40));
+    QCOMPARE(grid->selectionModel()->selectedIndexes().size(), 9);
+  }
+};
+
+QTEST_MAIN(TestStringGrid)
+#include "tst_string_grid.moc"
