@@ -50,8 +50,13 @@ Extended ReadPace(std::u32string_view text, const text::TextSettings& settings) 
   return ReadTime(minutesFirst, settings);
 }
 
+std::u32string WriteDuration(Extended dayFraction, const text::TextSettings& settings) {
+  return text::FormatTime(kTimePattern, text::StoreDouble(dayFraction), settings);
+}
+
+// A result for the time field, which holds two hour digits.
 std::u32string WriteTime(Extended dayFraction, const text::TextSettings& settings) {
-  std::u32string written = text::FormatTime(kTimePattern, text::StoreDouble(dayFraction), settings);
+  std::u32string written = WriteDuration(dayFraction, settings);
   const auto firstNonDigit =
       std::find_if(written.begin(), written.end(), [](char32_t c) { return c < U'0' || c > U'9'; });
   if (static_cast<std::size_t>(firstNonDigit - written.begin()) > kMostHourDigits) {
@@ -95,7 +100,8 @@ std::u32string SolvePace(Quantity quantity, const SolverTexts& texts,
     case Quantity::Speed: {
       const Extended time = ReadTime(texts.time, settings);
       const Extended distance = text::ParseNumber(texts.distance, settings);
-      return WriteTime(text::Divide(time, distance), settings);
+      // The pace goes into a plain field, so any number of hours can be shown.
+      return WriteDuration(text::Divide(time, distance), settings);
     }
     case Quantity::Time: {
       const Extended distance = text::ParseNumber(texts.distance, settings);

@@ -179,7 +179,8 @@ void SolverTest::solvesTheTarget_data() {
   AddRow(pace, Quantity::Speed, {"10", "00:55:00"}, Result("00:05:30"));
   AddRow(pace, Quantity::Speed, {"42.195", "03:00:00"}, Result("00:04:15"));
   AddRow(pace, Quantity::Speed, {"0.1", "09:54:00"}, Result("99:00:00"));
-  AddRow(pace, Quantity::Speed, {"0.1", "10:00:00"}, Failure("0"));
+  // The pace field is a plain field: a pace of 100 hours or more is written out in full.
+  AddRow(pace, Quantity::Speed, {"0.1", "10:00:00"}, Result("100:00:00"));
   AddRow(pace, Quantity::Speed, {"0", "00:50:00"}, Failure("0"));
   AddRow(pace, Quantity::Speed, {"0", "00:00:00"}, Failure("0"));
   AddRow(pace, Quantity::Speed, {"", "00:50:00"}, Failure("0"));
