@@ -39,6 +39,14 @@ void FormatTimeBenchmark(benchmark::State& state, double dayFraction) {
 BENCHMARK_CAPTURE(FormatTimeBenchmark, Minutes, (39 * 60 + 47) / 86400.0);
 BENCHMARK_CAPTURE(FormatTimeBenchmark, Hours, (58 * 3600 + 12 * 60 + 46.9) / 86400.0);
 
+void ParseTimeBenchmark(benchmark::State& state, std::u32string input) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text::ParseTime(input, kComma));
+  }
+}
+BENCHMARK_CAPTURE(ParseTimeBenchmark, Full, U"00.39.47");
+BENCHMARK_CAPTURE(ParseTimeBenchmark, Designator, U"12.30 PM");
+
 // The text work of a 64-row prediction table with a logarithmic model around it: per row one
 // integer, two numbers and two times.
 void TableTextBenchmark(benchmark::State& state) {

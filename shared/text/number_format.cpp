@@ -37,7 +37,7 @@ constexpr std::uint64_t kPowersOfTen[] = {1,
 
 // Below 2^-10 (< 0.001) the 18-digit form stays below 0.001 as well, so no pattern in use can
 // show anything but zero; this spares the exact expansion of tiny values.
-const long double kShowsAsZeroBelow = std::ldexp(1.0L, -10);
+constexpr long double kShowsAsZeroBelow = 0x1p-10L;
 
 int DecimalsOf(std::string_view pattern) {
   if (pattern == "##0.0") {

@@ -1,5 +1,6 @@
 #include "shared/text/time_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -89,25 +90,33 @@ class TimeReader {
     }
   }
 
-  bool TakeIgnoringCase(std::u32string_view word) {
+  // Length of word when the text continues with it, ignoring case; 0 when it does not.
+  std::size_t MatchIgnoringCase(std::u32string_view word) const {
     if (word.empty() || text_.size() - pos_ < word.size()) {
-      return false;
+      return 0;
     }
     for (std::size_t i = 0; i < word.size(); ++i) {
       if (FoldAscii(text_[pos_ + i]) != FoldAscii(word[i])) {
-        return false;
+        return 0;
       }
     }
-    pos_ += word.size();
-    return true;
+    return word.size();
+  }
+
+  // Takes the longer of the regional designator and the fixed one, so that a short regional
+  // text such as "a" does not cut "AM" in two.
+  bool TakeDesignator(std::u32string_view regional, std::u32string_view fixed) {
+    const std::size_t length = std::max(MatchIgnoringCase(regional), MatchIgnoringCase(fixed));
+    pos_ += length;
+    return length > 0;
   }
 
   Designator ReadDesignator() {
     SkipBlanks();
     Designator found = Designator::None;
-    if (TakeIgnoringCase(settings_.AmDesignator) || TakeIgnoringCase(U"AM")) {
+    if (TakeDesignator(settings_.AmDesignator, U"AM")) {
       found = Designator::Morning;
-    } else if (TakeIgnoringCase(settings_.PmDesignator) || TakeIgnoringCase(U"PM")) {
+    } else if (TakeDesignator(settings_.PmDesignator, U"PM")) {
       found = Designator::Afternoon;
     }
     if (found != Designator::None) {

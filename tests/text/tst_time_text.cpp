@@ -42,6 +42,9 @@ text::TextSettings SettingsForParse(const QString& name) {
   if (name == "fi") {
     return WithDesignators(U"ap.", U"ip.");
   }
+  if (name == "short") {
+    return WithDesignators(U"a", U"p");
+  }
   if (name == "none") {
     return WithDesignators(U"", U"");
   }
@@ -111,6 +114,10 @@ void TimeTextTest::parseTime_data() {
   Valid("fi", "3 AP.", 3, 0, 0);
   Valid("fi", "3:15 PM", 15, 15, 0);
   Invalid("fi", "3 ip");
+  Valid("short", "5 AM", 5, 0, 0);
+  Valid("short", "5 a", 5, 0, 0);
+  Valid("short", "P 5", 17, 0, 0);
+  Valid("short", "PM 5", 17, 0, 0);
   Valid("none", "AM 12:01", 0, 1, 0);
   Valid("none", "11 pm", 23, 0, 0);
   Invalid("none", "11 xm");
