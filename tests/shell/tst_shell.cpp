@@ -48,9 +48,14 @@ class TestWindow : public shell::MainWindow {
     failButton->setGeometry(120, 72, 75, 25);
     closeAction = menuBar()->addAction(QStringLiteral("Afslut"));
     closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    aboutAction = menuBar()->addAction(QStringLiteral("&Om Zelmora...."));
     setDefaultButton(okButton);
-    connect(failButton, &QPushButton::clicked, this,
-            [this] { throw std::runtime_error(failure.toStdString()); });
+    // Raised from a queued call, as the controls raise their refusals: only Qt Core frames lie
+    // between the handler and the application object then, and they unwind cleanly.
+    connect(failButton, &QPushButton::clicked, this, [this] {
+      QMetaObject::invokeMethod(
+          this, [this] { throw std::runtime_error(failure.toStdString()); }, Qt::QueuedConnection);
+    });
   }
 
   QLineEdit* edit;
@@ -59,6 +64,7 @@ class TestWindow : public shell::MainWindow {
   QPushButton* otherButton;
   QPushButton* failButton;
   QAction* closeAction;
+  QAction* aboutAction;
   QString failure = QStringLiteral("Something failed");
 };
 
@@ -231,12 +237,22 @@ void TestShell::escapeClosesNothing() {
 
 void TestShell::menuShortcutWinsOverTheFocusedControl_data() {
   QTest::addColumn<QString>("focus");
-  QTest::newRow("line edit") << "edit";
-  QTest::newRow("plain text edit") << "memo";
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("action");
+  const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+  const Qt::KeyboardModifiers alt(Qt::AltModifier);
+  QTest::newRow("line edit, Ctrl+X") << "edit" << int(Qt::Key_X) << ctrl << "closeAction";
+  QTest::newRow("plain text edit, Ctrl+X") << "memo" << int(Qt::Key_X) << ctrl << "closeAction";
+  QTest::newRow("line edit, Alt+O") << "edit" << int(Qt::Key_O) << alt << "aboutAction";
+  QTest::newRow("plain text edit, Alt+O") << "memo" << int(Qt::Key_O) << alt << "aboutAction";
 }
 
 void TestShell::menuShortcutWinsOverTheFocusedControl() {
   QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, action);
   showFixture();
   window_->edit->setText(QStringLiteral("abc"));
   window_->edit->selectAll();
@@ -244,9 +260,10 @@ void TestShell::menuShortcutWinsOverTheFocusedControl() {
   window_->memo->selectAll();
   QApplication::clipboard()->setText(QStringLiteral("before"));
   window_->findChild<QWidget*>(focus)->setFocus();
-  QSignalSpy chosen(window_->closeAction, &QAction::triggered);
+  QAction* expected = action == "closeAction" ? window_->closeAction : window_->aboutAction;
+  QSignalSpy chosen(expected, &QAction::triggered);
 
-  QTest::keyClick(window_->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(window_->windowHandle(), Qt::Key(key), modifiers);
 
   QCOMPARE(chosen.count(), 1);
   QCOMPARE(window_->edit->text(), QStringLiteral("abc"));
@@ -286,7 +303,7 @@ void TestShell::exceptionShowsTheErrorBox() {
   for (int round = 0; round < 2; ++round) {
     MessageBoxCloser closer;
     QTest::mouseClick(window_->failButton, Qt::LeftButton);
-    QVERIFY(closer.seen.has_value());
+    QTRY_VERIFY(closer.seen.has_value());
     QCOMPARE(closer.seen->caption, shell::Application::title());
     QCOMPARE(closer.seen->text, shell::ErrorBoxText(message));
     QCOMPARE(closer.seen->icon, QMessageBox::Critical);
