@@ -97,6 +97,9 @@ PictureButton::PictureButton(const QIcon& picture, const QString& caption, QWidg
   setIconSize(QSize(kPictureSize, kPictureSize));
 }
 
+PictureButton::PictureButton(const QString& caption, const QIcon& picture, QWidget* parent)
+    : PictureButton(picture, caption, parent) {}
+
 QIcon OkPicture() {
   return MakeIcon(DrawCheckMark);
 }

@@ -13,6 +13,7 @@ class PictureButton : public QPushButton {
  public:
   explicit PictureButton(QWidget* parent = nullptr);
   PictureButton(const QIcon& picture, const QString& caption, QWidget* parent = nullptr);
+  PictureButton(const QString& caption, const QIcon& picture, QWidget* parent = nullptr);
 };
 
 // A green check mark, greyed when its button is disabled.

@@ -117,10 +117,10 @@ void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int ro
   const QPalette& colours = palette();
   QBrush brush;
   QColor textColour;
-  if (state & GridDrawFlag::Fixed) {
+  if (Has(state, GridDrawState::Fixed)) {
     brush = colours.brush(QPalette::Active, QPalette::Button);
     textColour = colours.color(QPalette::Active, QPalette::WindowText);
-  } else if ((state & GridDrawFlag::Selected) && !(state & GridDrawFlag::Focused)) {
+  } else if (Has(state, GridDrawState::Selected) && !Has(state, GridDrawState::Focused)) {
     // The focused cell shows its focus frame instead of the highlight.
     brush = colours.brush(QPalette::Active, QPalette::Highlight);
     textColour = colours.color(QPalette::Active, QPalette::HighlightedText);
@@ -138,12 +138,12 @@ void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int ro
   emit getCellColor(row, col, state, &brush, &font);
   if (brush != brushBefore) painter->fillRect(area, brush);
 
-  if (state & GridDrawFlag::Fixed) DrawRaisedEdge(painter, area, colours);
+  if (Has(state, GridDrawState::Fixed)) DrawRaisedEdge(painter, area, colours);
   painter->setFont(font);
   painter->setPen(textColour);
   const int baseline = area.top() + kTextInset + QFontMetrics(font).ascent();
   painter->drawText(area.left() + kTextInset, baseline, cells_->cell(col, row));
-  if (state & GridDrawFlag::Focused) DrawFocusFrame(painter, area, textColour);
+  if (Has(state, GridDrawState::Focused)) DrawFocusFrame(painter, area, textColour);
   painter->restore();
 }
 

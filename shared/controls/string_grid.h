@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QFlags>
 #include <QString>
 #include <QTableView>
+
+#include "shared/controls/grid_draw_state.h"
 
 class QBrush;
 class QFont;
@@ -11,10 +12,6 @@ class QPainter;
 namespace controls {
 
 class StringGridModel;
-
-// How a cell is being drawn: selected, holding the grid's focus, or one of the fixed cells.
-enum class GridDrawFlag { Selected = 0x1, Focused = 0x2, Fixed = 0x4 };
-Q_DECLARE_FLAGS(GridDrawState, GridDrawFlag)
 
 // A grid of text cells addressed by column and row, with row 0 and column 0 fixed and drawn
 // like headers. Cells are not editable; the user selects a range of them. For every cell it
@@ -60,5 +57,3 @@ class StringGrid : public QTableView {
 };
 
 }  // namespace controls
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(controls::GridDrawState)

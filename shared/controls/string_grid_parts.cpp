@@ -12,9 +12,9 @@ GridCellDelegate::GridCellDelegate(StringGrid* grid) : QAbstractItemDelegate(gri
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-  GridDrawState state;
-  if (option.state & QStyle::State_Selected) state |= GridDrawFlag::Selected;
-  if (option.state & QStyle::State_HasFocus) state |= GridDrawFlag::Focused;
+  GridDrawState state = GridDrawState::None;
+  if (option.state & QStyle::State_Selected) state |= GridDrawState::Selected;
+  if (option.state & QStyle::State_HasFocus) state |= GridDrawState::Focused;
   grid_->paintCell(painter, option.rect, index.column() + 1, index.row() + 1, state);
 }
 
@@ -57,7 +57,7 @@ void GridFixedCells::paintSection(QPainter* painter, const QRect& rect, int logi
 void PaintFixedSection(StringGrid* grid, QPainter* painter, const QRect& section, int col,
                        int row) {
   // The section holds the cell and the grid lines to its right and below it.
-  grid->paintCell(painter, section.adjusted(0, 0, -1, -1), col, row, GridDrawFlag::Fixed);
+  grid->paintCell(painter, section.adjusted(0, 0, -1, -1), col, row, GridDrawState::Fixed);
   painter->setPen(grid->palette().color(QPalette::Active, QPalette::Shadow));
   painter->drawLine(section.topRight(), section.bottomRight());
   painter->drawLine(section.bottomLeft(), section.bottomRight());

@@ -8,7 +8,6 @@
 #include "shared/controls/window_look.h"
 #include "tests/controls/key_recorder.h"
 
-using controls::GridDrawFlag;
 using controls::GridDrawState;
 using controls::StringGrid;
 
@@ -92,13 +91,13 @@ class TestStringGrid : public QObject {
               painted[{col, row}] = state;
             });
     Grab(grid.get());
-    QCOMPARE(painted.value({0, 0}), GridDrawState(GridDrawFlag::Fixed));
-    QCOMPARE(painted.value({3, 0}), GridDrawState(GridDrawFlag::Fixed));
-    QCOMPARE(painted.value({0, 5}), GridDrawState(GridDrawFlag::Fixed));
+    QCOMPARE(painted.value({0, 0}), GridDrawState::Fixed);
+    QCOMPARE(painted.value({3, 0}), GridDrawState::Fixed);
+    QCOMPARE(painted.value({0, 5}), GridDrawState::Fixed);
     // A fresh grid has its first body cell selected.
-    QCOMPARE(painted.value({1, 1}), GridDrawState(GridDrawFlag::Selected));
+    QCOMPARE(painted.value({1, 1}), GridDrawState::Selected);
     QVERIFY(painted.contains({4, 5}));
-    QCOMPARE(painted.value({4, 5}), GridDrawState());
+    QCOMPARE(painted.value({4, 5}), GridDrawState::None);
     QVERIFY(!painted.contains({1, 64}));  // scrolled out of sight
   }
 
