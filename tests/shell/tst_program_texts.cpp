@@ -78,5 +78,5 @@ void TestProgramTexts::errorBoxText() {
   QCOMPARE(shell::ErrorBoxText(message), shown);
 }
 
-QTEST_APPLESS_MAIN(TestProgramTexts)
+QTEST_GUILESS_MAIN(TestProgramTexts)
 #include "tst_program_texts.moc"
