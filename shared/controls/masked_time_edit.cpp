@@ -1,8 +1,11 @@
 #include "shared/controls/masked_time_edit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
 
 #include "shared/controls/beep.h"
 #include "shared/text/text_settings.h"
@@ -28,6 +31,30 @@ QString WithTimeMarks(QString text) {
 bool IsWindowOrPopupSwitch(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
+
+// Swallows the mouse press that is on its way to a widget whose focus was refused, so that a
+// refused click on a button neither clicks it nor leaves it drawn pressed behind the error box.
+// The press follows the focus change within the same event; the filter is gone after it.
+class RefusedPressSwallower : public QObject {
+ public:
+  explicit RefusedPressSwallower(QWidget* target) : target_(target) {
+    qApp->installEventFilter(this);
+    deleteLater();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (!press || target_ == nullptr || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget != target_ && !target_->isAncestorOf(widget)) return false;
+    qApp->removeEventFilter(this);
+    return true;
+  }
+
+ private:
+  QPointer<QWidget> target_;
+};
 
 }  // namespace
 
@@ -82,6 +109,9 @@ void MaskedTimeEdit::focusOutEvent(QFocusEvent* event) {
   // The error box itself takes the focus this way; so does switching to another program.
   if (IsWindowOrPopupSwitch(event->reason())) return;
   if (isModified() && !hasAcceptableInput()) {
+    if (event->reason() == Qt::MouseFocusReason && QApplication::focusWidget() != nullptr) {
+      new RefusedPressSwallower(QApplication::focusWidget());
+    }
     refuseLeaving();
   } else {
     entered_ = false;

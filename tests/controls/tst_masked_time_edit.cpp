@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
 #include <exception>
@@ -215,6 +216,26 @@ class TestMaskedTimeEdit : public QObject {
     QCOMPARE(controls::BeepCount(), beepsBefore);
     QTest::qWait(10);
     QVERIFY(Errors().isEmpty());
+  }
+
+  // The click that tried to leave the field does not reach the button.
+  void aRefusedClickDoesNotClick() {
+    TimeWindow w;
+    auto* button = new QPushButton("Beregn", &w.window);
+    button->setGeometry(10, 70, 60, 25);
+    button->show();
+    QVERIFY(w.ready());
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QTest::keyClick(w.time, Qt::Key_Backspace);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(w.time->hasFocus());
+    QVERIFY(!button->isDown());
+    QCOMPARE(clicks.count(), 0);
+    QTRY_COMPARE(Errors().size(), 1);
+    // Once the field is complete the button works again.
+    QTest::keyClick(w.time, Qt::Key_7);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
   }
 
   void switchingWindowsIsNotLeaving() {
