@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QWindow>
 
 #include "shared/controls/window_look.h"
@@ -67,6 +68,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
   }
   QMainWindow::keyPressEvent(event);
+}
+
+// A program's first window takes the focus when it comes up, also where no window manager
+// hands it over.
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shownBefore_ && !event->spontaneous()) {
+    shownBefore_ = true;
+    activateWindow();
+  }
 }
 
 // The window's next activation comes from within the program once another of its forms has

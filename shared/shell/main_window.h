@@ -33,6 +33,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -40,6 +41,7 @@ class MainWindow : public QMainWindow {
 
   QPointer<QPushButton> defaultButton_;
   bool activationFromProgram_ = true;
+  bool shownBefore_ = false;
 };
 
 }  // namespace shell
