@@ -3,7 +3,8 @@
 namespace controls {
 
 Bevel::Bevel(QWidget* parent) : QFrame(parent) {
-  setFrameStyle(QFrame::Box | QFrame::Sunken);
+  // One line, shadow above and left, light below and right: a lowered box, not an etched one.
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
   setMidLineWidth(0);
   setFocusPolicy(Qt::NoFocus);

@@ -5,8 +5,9 @@
 
 namespace controls {
 
-// A lowered box frame around a group of controls. It draws nothing else, lets the mouse through
-// to what lies beneath and stays below the controls it frames.
+// A lowered box frame (a 1 px line, dark above and left, light below and right) around a group of
+// controls. It draws nothing else, lets the mouse through to what lies beneath and stays below the
+// controls it frames.
 class Bevel : public QFrame {
   Q_OBJECT
 
