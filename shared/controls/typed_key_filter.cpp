@@ -1,0 +1,45 @@
+#include "shared/controls/typed_key_filter.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace controls {
+namespace {
+
+bool TypesACharacter(const QKeyEvent& key) {
+  if (key.text().isEmpty()) return false;
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+TypedKeyFilter::TypedKeyFilter(Filter filter, QObject* parent)
+    : QObject(parent), filter_(std::move(filter)) {}
+
+void TypedKeyFilter::attachTo(QWidget* field) {
+  field->installEventFilter(this);
+}
+
+bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (!TypesACharacter(key)) return false;
+  // A key may type more than one character (an input method, a dead key): all must pass.
+  for (char32_t c : key.text().toUcs4()) {
+    if (!filter_(c)) return true;
+  }
+  return false;
+}
+
+}  // namespace controls
