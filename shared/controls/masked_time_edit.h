@@ -23,7 +23,8 @@ QString TimeInputMask(char32_t timeMark);
 // A time field "h9:99:99" whose separators are the current time mark. Blank positions read as
 // spaces in timeText(). Esc restores the text the field had when it received the focus. Leaving
 // it after an edit that left a required digit blank is refused: it beeps, keeps the focus and
-// raises InvalidInputError from a queued call, so that the application's error box shows it.
+// raises InvalidInputError from a queued call, so that the application's error box shows it; a
+// mouse click that tried to leave goes no further.
 class MaskedTimeEdit : public QLineEdit {
   Q_OBJECT
 
@@ -32,7 +33,8 @@ class MaskedTimeEdit : public QLineEdit {
 
   // The text a time parser reads: blank positions as spaces, separators included.
   QString timeText() const;
-  // Writes a time text position by position; spaces stand for blank positions.
+  // Writes a time text position by position: spaces stand for blank positions, and the two
+  // separator positions of an eight-character text take the current time mark.
   void setTimeText(const QString& text);
   // Rebuilds the mask after the time mark has changed; the digits stay in place.
   void refreshMask();
