@@ -108,7 +108,7 @@ void TPredictFinishTimeForm::CreatePredictionPage() {
   MaskEdit1 = new controls::MaskedTimeEdit(TabSheet1);
   MaskEdit1->setGeometry(136, 56, 57, 21);
   const QChar mark = QChar(char16_t(text::CurrentTextSettings().TimeMark));
-  MaskEdit1->setTimeText(QString("00%139%147").arg(mark));
+  MaskEdit1->setTimeText(QString("00") + mark + "39" + mark + "47");
 
   BitBtn1 = new controls::PictureButton("Beregn", controls::CalculatorPicture(), TabSheet1);
   BitBtn1->setGeometry(288, 54, 75, 25);

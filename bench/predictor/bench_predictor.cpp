@@ -3,8 +3,9 @@
 #include "bench/common/offscreen_app.h"
 #include "predictor/pace_model.h"
 #include "predictor/predict_finish_time_form.h"
+#include "shared/controls/integer_spin_box.h"
+#include "shared/controls/picture_button.h"
 #include "shared/controls/string_grid.h"
-#include "shared/about/about_box.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ BENCHMARK(BM_PredictionRows)->Unit(benchmark::kMicrosecond);
 void BM_ComputeClickWithRepaint(benchmark::State& state) {
   predictor::TPredictFinishTimeForm form;
   form.show();
-  QTest::qWaitForWindowExposed(&form);
+  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
   QCoreApplication::processEvents();
   bool alternate = false;
   for (auto _ : state) {

@@ -34,8 +34,8 @@ void TestPaceModel::modelPace_data() {
   QTest::addColumn<int>("distance");
   QTest::addColumn<double>("pace");
   QTest::newRow("1 m") << 1 << 58.328;
-  QTest::newRow("10000 m") << 10000 << 174.7118;
-  QTest::newRow("42195 m") << 42195 << 192.9016;
+  QTest::newRow("10000 m") << 10000 << 174.70986;
+  QTest::newRow("42195 m") << 42195 << 192.90212;
 }
 
 void TestPaceModel::modelPace() {
@@ -69,7 +69,9 @@ void TestPaceModel::paceFactor_data() {
   QTest::newRow("24:00:00") << "24:00:00" << 10000 << false << 0.0;
   QTest::newRow("00:75:00") << "00:75:00" << 10000 << false << 0.0;
   QTest::newRow("00:00:60") << "00:00:60" << 10000 << false << 0.0;
-  QTest::newRow("missing digit") << "00:3 :47" << 10000 << false << 0.0;
+  // Blanks around a part are allowed, a part without digits is not.
+  QTest::newRow("blank minute digit") << "00:3 :47" << 10000 << true << 22.7 / 174.70986;
+  QTest::newRow("no minute digits") << "00:  :47" << 10000 << false << 0.0;
   QTest::newRow("distance 0") << "00:39:47" << 0 << false << 0.0;
   QTest::newRow("zero time over distance 0") << "00:00:00" << 0 << false << 0.0;
   QTest::newRow("empty") << "" << 10000 << false << 0.0;
@@ -82,7 +84,7 @@ void TestPaceModel::paceFactor() {
   QFETCH(double, factor);
   const auto q = ComputePaceFactor(time.toStdU32String(), distance, PointSettings());
   QCOMPARE(q.has_value(), valid);
-  if (valid) QVERIFY(std::fabs(*q - factor) < 1e-5 * std::max(1.0, factor));
+  if (valid) QVERIFY(std::fabs(*q - factor) <= 1e-5 * factor);
 }
 
 void TestPaceModel::table_data() {
