@@ -1,0 +1,10 @@
+#include "calculator/lommeregnerform.h"
+#include "shared/shell/startup.h"
+
+int main(int argc, char** argv) {
+  shell::ProgramInfo info;
+  info.title = QStringLiteral("Lommeregner");
+  info.aboutTitleWord = QStringLiteral("\"Lommeregner\"");
+  info.iconPath = QStringLiteral(":/icons/tallimo.svg");
+  return shell::Run<calculator::Tlommeregnerform>(argc, argv, info);
+}
