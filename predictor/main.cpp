@@ -4,7 +4,7 @@
 int main(int argc, char** argv) {
   shell::ProgramInfo info;
   info.title = QString::fromUtf8("Løbetider");
-  info.aboutTitleWord = "\"Skarvelin\"";
+  info.aboutTitleWord = "Skarvelin";
   info.iconPath = ":/icons/kronvala.svg";
   return shell::Run<predictor::TPredictFinishTimeForm>(argc, argv, info);
 }
