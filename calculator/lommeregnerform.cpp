@@ -1,6 +1,7 @@
 #include "calculator/lommeregnerform.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,6 +74,17 @@ QComboBox* PlaceUnitList(int left, int top, const std::vector<std::u32string>& n
   return list;
 }
 
+// The choice is one tab stop, at its selected item; arrow keys move between the items.
+void KeepTabStopOnSelectedItem(QButtonGroup* items) {
+  const auto placeTabStop = [items] {
+    for (QAbstractButton* item : items->buttons()) {
+      item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  };
+  placeTabStop();
+  QObject::connect(items, &QButtonGroup::buttonToggled, items, placeTabStop);
+}
+
 std::u32string TextOf(const QLineEdit* field) {
   return field->text().toStdU32String();
 }
@@ -131,6 +143,7 @@ void Tlommeregnerform::CreateSolverControls() {
   radioGroup1Items_->addButton(RadioGroup1Pace, kPaceItem);
   radioGroup1Items_->addButton(RadioGroup1KmPerHour, kKmPerHourItem);
   RadioGroup1KmPerHour->setChecked(true);
+  KeepTabStopOnSelectedItem(radioGroup1Items_);
 }
 
 void Tlommeregnerform::CreateConverterControls() {
