@@ -1,0 +1,10 @@
+#include "fatpercent/form1.h"
+#include "shared/shell/startup.h"
+
+int main(int argc, char** argv) {
+  shell::ProgramInfo info;
+  // No title of its own: the program is known by its file's name.
+  info.aboutTitleWord = "\"Fedtprocent\"";
+  info.iconPath = ":/icons/gorvane.svg";
+  return shell::Run<fatpercent::TForm1>(argc, argv, info);
+}
