@@ -3,34 +3,12 @@
 
 #include "calculator/solver.h"
 #include "shared/text/text_settings.h"
+#include "tests/support/test_marks.h"
 
 using calculator::Quantity;
 using calculator::SpeedMode;
 
 namespace {
-
-const text::TextSettings kPointMarks{U'.', U':', U"am", U"pm"};
-const text::TextSettings kCommaMarks{U',', U'.', U"", U""};
-
-const text::TextSettings& MarksNamed(const QString& name) {
-  return name == QLatin1String(",") ? kCommaMarks : kPointMarks;
-}
-
-// Rows are written with "." as decimal mark and ":" as time mark; this rewrites them with
-// the marks of the other settings, so every row runs in both.
-QString WithMarks(const QString& written, const text::TextSettings& marks) {
-  QString out;
-  for (QChar c : written) {
-    if (c == QLatin1Char('.')) {
-      out += QString::fromStdU32String(std::u32string(1, marks.DecimalMark));
-    } else if (c == QLatin1Char(':')) {
-      out += QString::fromStdU32String(std::u32string(1, marks.TimeMark));
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 // An expected field text: a result is written with the row's marks, a failure text is fixed.
 struct Expected {

@@ -3,21 +3,9 @@
 
 #include "calculator/units.h"
 #include "shared/text/text_settings.h"
+#include "tests/support/test_marks.h"
 
 namespace {
-
-const text::TextSettings kPointMarks{U'.', U':', U"am", U"pm"};
-const text::TextSettings kCommaMarks{U',', U'.', U"", U""};
-
-const text::TextSettings& MarksNamed(const QString& name) {
-  return name == QLatin1String(",") ? kCommaMarks : kPointMarks;
-}
-
-QString WithDecimalMark(const QString& written, const text::TextSettings& marks) {
-  QString out = written;
-  return out.replace(QLatin1Char('.'),
-                     QString::fromStdU32String(std::u32string(1, marks.DecimalMark)));
-}
 
 QStringList ToStringList(const std::vector<std::u32string>& names) {
   QStringList list;
@@ -43,13 +31,13 @@ void AddRow(int source, int target, const char* value, const char* expected) {
                                  : QString::number(target);
   for (const QString& marksName : {QStringLiteral("."), QStringLiteral(",")}) {
     const text::TextSettings& marks = MarksNamed(marksName);
-    const QString valueText = WithDecimalMark(QString::fromUtf8(value), marks);
+    const QString valueText = WithMarks(QString::fromUtf8(value), marks);
     const QString sourceName =
         source >= 0 && source < kSources.size() ? kSources[source] : QString::number(source);
     QTest::addRow("\"%s\" %s -> %s [%s]", qPrintable(valueText), qPrintable(sourceName),
                   qPrintable(targetName), qPrintable(marksName))
         << marksName << source << target << valueText
-        << (expected ? WithDecimalMark(QString::fromUtf8(expected), marks) : kNoResult);
+        << (expected ? WithMarks(QString::fromUtf8(expected), marks) : kNoResult);
   }
 }
 

@@ -2,31 +2,19 @@
 
 #include "fatpercent/fat_energy.h"
 #include "shared/text/text_settings.h"
+#include "tests/support/test_marks.h"
 
 namespace {
-
-const text::TextSettings kPointMarks{U'.', U':', U"am", U"pm"};
-const text::TextSettings kCommaMarks{U',', U'.', U"", U""};
-
-const text::TextSettings& MarksNamed(const QString& name) {
-  return name == QLatin1String(",") ? kCommaMarks : kPointMarks;
-}
-
-QString WithDecimalMark(const QString& written, const text::TextSettings& marks) {
-  QString out = written;
-  return out.replace(QLatin1Char('.'),
-                     QString::fromStdU32String(std::u32string(1, marks.DecimalMark)));
-}
 
 // Adds the row with "." and with "," as the decimal mark.
 void AddRow(const char* energy, const char* fat, const char* expected) {
   for (const QString& marksName : {QStringLiteral("."), QStringLiteral(",")}) {
     const text::TextSettings& marks = MarksNamed(marksName);
-    const QString energyText = WithDecimalMark(QString::fromUtf8(energy), marks);
-    const QString fatText = WithDecimalMark(QString::fromUtf8(fat), marks);
+    const QString energyText = WithMarks(QString::fromUtf8(energy), marks);
+    const QString fatText = WithMarks(QString::fromUtf8(fat), marks);
     const QString expectedText = QString::fromUtf8(expected) == QLatin1String("...")
                                      ? QString::fromUtf8(expected)
-                                     : WithDecimalMark(QString::fromUtf8(expected), marks);
+                                     : WithMarks(QString::fromUtf8(expected), marks);
     QTest::addRow("energy \"%s\" fat \"%s\" [%s]", qPrintable(energyText), qPrintable(fatText),
                   qPrintable(marksName))
         << marksName << energyText << fatText << expectedText;
