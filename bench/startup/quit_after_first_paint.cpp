@@ -2,7 +2,6 @@
 // window has painted, so a run times "program start to window on screen".
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -14,8 +13,9 @@ class QuitAfterFirstPaint : public QObject {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (widget && widget->isWindow()) {
         quitting_ = true;
-        // Leave once this paint and its flush to the screen are done.
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // The event loop ends as soon as this paint and its flush to the screen are done,
+        // before any work queued behind the first showing.
+        QCoreApplication::exit(0);
       }
     }
     return false;

@@ -5,9 +5,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -128,6 +131,7 @@ class TestShell : public QObject {
   void activatedAfterTheAboutDialogCloses();
   void localeChangeReloadsTextSettings();
   void runShowsTheMainWindowWithTheAboutDialogHidden();
+  void runSetsTheIconAfterTheFirstPaint();
 
  private:
   void showFixture();
@@ -393,6 +397,42 @@ void TestShell::runShowsTheMainWindowWithTheAboutDialogHidden() {
   QVERIFY(aboutOwnedByMain);
   QCOMPARE(aboutTitle, QStringLiteral("\"Skarvelin\""));
   QCOMPARE(about::AboutBox, nullptr);
+}
+
+// The program's icon is set once the main window has painted, and then shows on its windows.
+void TestShell::runSetsTheIconAfterTheFirstPaint() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("icon.png"));
+  QPixmap picture(16, 16);
+  picture.fill(Qt::darkGreen);
+  QVERIFY(picture.save(path));
+  QApplication::setWindowIcon(QIcon());
+
+  auto* mainWindow = new TestWindow;
+  bool iconBeforeShow = true;
+  QElapsedTimer waited;
+  waited.start();
+  std::function<void()> closeOnceIconIsSet = [&] {
+    if (!QApplication::windowIcon().isNull() || waited.elapsed() > 5000) {
+      mainWindow->close();
+    } else {
+      QTimer::singleShot(10, mainWindow, closeOnceIconIsSet);
+    }
+  };
+  QTimer::singleShot(0, mainWindow, [&] {
+    iconBeforeShow = !QApplication::windowIcon().isNull();
+    closeOnceIconIsSet();
+  });
+  const shell::ProgramInfo info{std::nullopt, QStringLiteral("Skarvelin"), path};
+  QCOMPARE(shell::RunMainWindow(*mainWindow, info), 0);
+  delete mainWindow;
+
+  QVERIFY(!iconBeforeShow);
+  QVERIFY(!QApplication::windowIcon().isNull());
+  QCOMPARE(QApplication::windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8),
+           QColor(Qt::darkGreen));
+  QApplication::setWindowIcon(QIcon());
 }
 
 int main(int argc, char** argv) {
