@@ -1,7 +1,7 @@
 #include "calculator/lommeregnerform.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +15,7 @@
 #include "calculator/units.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/masked_time_edit.h"
+#include "shared/controls/placed_label.h"
 #include "shared/controls/typed_key_filter.h"
 #include "shared/shell/about_command.h"
 #include "shared/text/key_filter.h"
@@ -33,20 +34,11 @@ constexpr QSize kComboBoxSize(89, 21);
 constexpr int kPaceItem = 0;
 constexpr int kKmPerHourItem = 1;
 
-// Labels take the width of their text: the fonts here are wider than the layout's.
-QLabel* PlaceLabel(const QString& caption, int left, int top, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->move(left, top);
-  label->adjustSize();
-  return label;
-}
-
 QLabel* PlaceHeading(const QString& caption, int left, int top, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
+  QLabel* label = controls::PlaceLabel(caption, left, top, parent);
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
-  label->move(left, top);
   label->adjustSize();
   return label;
 }
@@ -117,15 +109,15 @@ void Tlommeregnerform::CreateSolverControls() {
   black.setColor(QPalette::WindowText, Qt::black);
   Label10->setPalette(black);
 
-  Label1 = PlaceLabel(QStringLiteral("Distance (km):"), 24, 48, area);
+  Label1 = controls::PlaceLabel(QStringLiteral("Distance (km):"), 24, 48, area);
   Edit1 = PlaceEdit(104, 40, area);
   CheckBox1 = PlaceTargetBox(176, 45, false, area);
 
-  Label2 = PlaceLabel(QStringLiteral("Hastighed:"), 24, 80, area);
+  Label2 = controls::PlaceLabel(QStringLiteral("Hastighed:"), 24, 80, area);
   Edit2 = PlaceEdit(104, 72, area);
   CheckBox2 = PlaceTargetBox(176, 77, false, area);
 
-  Label3 = PlaceLabel(QStringLiteral("Tid:"), 24, 112, area);
+  Label3 = controls::PlaceLabel(QStringLiteral("Tid:"), 24, 112, area);
   MaskEdit1 = new controls::MaskedTimeEdit(area);
   MaskEdit1->setGeometry(QRect(QPoint(104, 104), kEditSize));
   MaskEdit1->setTimeText(QStringLiteral("00:00:00"));
@@ -151,11 +143,11 @@ void Tlommeregnerform::CreateConverterControls() {
   Bevel3 = new controls::Bevel(QRect(8, 152, 329, 105), area);
   Label13 = PlaceHeading(QStringLiteral("Omregn mellem enheder:"), 24, 160, area);
 
-  Label11 = PlaceLabel(QStringLiteral("Omregn"), 24, 192, area);
+  Label11 = controls::PlaceLabel(QStringLiteral("Omregn"), 24, 192, area);
   Edit3 = PlaceEdit(88, 184, area);
   ComboBox1 = PlaceUnitList(152, 184, SourceUnitNames(), area);
 
-  Label12 = PlaceLabel(QStringLiteral("til"), 24, 224, area);
+  Label12 = controls::PlaceLabel(QStringLiteral("til"), 24, 224, area);
   Edit4 = PlaceEdit(88, 216, area);
   Edit4->setReadOnly(true);
   Edit4->setFocusPolicy(Qt::ClickFocus);

@@ -11,6 +11,7 @@
 #include "fatpercent/fat_energy.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/picture_button.h"
+#include "shared/controls/placed_label.h"
 #include "shared/controls/typed_key_filter.h"
 #include "shared/shell/about_command.h"
 #include "shared/text/key_filter.h"
@@ -24,11 +25,10 @@ namespace {
 
 constexpr QSize kClientSize(324, 337);
 
-QLabel* PlaceLabel(const char* name, const QString& caption, int left, int top, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
+QLabel* PlaceNamedLabel(const char* name, const QString& caption, int left, int top,
+                        QWidget* parent) {
+  QLabel* label = controls::PlaceLabel(caption, left, top, parent);
   label->setObjectName(name);
-  label->move(left, top);
-  label->adjustSize();
   return label;
 }
 
@@ -87,17 +87,17 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateInputRows() {
-  Label1 = PlaceLabel("Label1", "Indtast energiindhold", 24, 40, client());
-  Label2 = PlaceLabel("Label2", "Indtast fedtindhold", 24, 80, client());
-  Label4 = PlaceLabel("Label4", "kJ", 216, 40, client());
-  Label5 = PlaceLabel("Label5", "gram/100 gram", 216, 80, client());
+  Label1 = PlaceNamedLabel("Label1", "Indtast energiindhold", 24, 40, client());
+  Label2 = PlaceNamedLabel("Label2", "Indtast fedtindhold", 24, 80, client());
+  Label4 = PlaceNamedLabel("Label4", "kJ", 216, 40, client());
+  Label5 = PlaceNamedLabel("Label5", "gram/100 gram", 216, 80, client());
   Edit1 = PlaceEdit("Edit1", 136, 32, client());
   Edit2 = PlaceEdit("Edit2", 136, 72, client());
 }
 
 void TForm1::CreateResultRow() {
-  Label3 = PlaceLabel("Label3", "Varen indeholder", 24, 144, client());
-  Label6 = PlaceLabel("Label6", "energi-% fedt", 216, 144, client());
+  Label3 = PlaceNamedLabel("Label3", "Varen indeholder", 24, 144, client());
+  Label6 = PlaceNamedLabel("Label6", "energi-% fedt", 216, 144, client());
   Edit3 = PlaceEdit("Edit3", 136, 136, client());
   // Read-only, yet drawn in the normal field colour rather than greyed.
   Edit3->setReadOnly(true);

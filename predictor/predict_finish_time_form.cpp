@@ -12,6 +12,7 @@
 #include "shared/controls/integer_spin_box.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/controls/picture_button.h"
+#include "shared/controls/placed_label.h"
 #include "shared/controls/string_grid.h"
 #include "shared/shell/about_command.h"
 #include "shared/text/text_settings.h"
@@ -45,13 +46,6 @@ class PageControl : public QTabWidget {
     setTabBar(new FixedWidthTabBar(kTabWidth));
   }
 };
-
-QLabel* PlaceLabel(const QString& caption, int left, int top, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->move(left, top);
-  label->adjustSize();
-  return label;
-}
 
 }  // namespace
 
@@ -95,9 +89,9 @@ void TPredictFinishTimeForm::CreatePredictionPage() {
 
   Bevel1 = new controls::Bevel(TabSheet1);
   Bevel1->setGeometry(24, 16, 201, 81);
-  Label1 = PlaceLabel("Distance (m)", 56, 32, TabSheet1);
-  Label2 = PlaceLabel("Tid (tt:mm:ss)", 136, 32, TabSheet1);
-  Label3 = PlaceLabel("PR:", 32, 64, TabSheet1);
+  Label1 = controls::PlaceLabel("Distance (m)", 56, 32, TabSheet1);
+  Label2 = controls::PlaceLabel("Tid (tt:mm:ss)", 136, 32, TabSheet1);
+  Label3 = controls::PlaceLabel("PR:", 32, 64, TabSheet1);
 
   SpinEdit1 = new controls::IntegerSpinBox(TabSheet1);
   SpinEdit1->setGeometry(56, 56, 65, 22);
@@ -115,8 +109,8 @@ void TPredictFinishTimeForm::CreatePredictionPage() {
   BitBtn3 = new controls::PictureButton("Afslut", controls::OkPicture(), TabSheet1);
   BitBtn3->setGeometry(288, 16, 75, 25);
 
-  ColorStringGrid1 = new controls::StringGrid(kPredictionColumnCount, kPredictionRowCount + 1,
-                                              TabSheet1);
+  ColorStringGrid1 =
+      new controls::StringGrid(kPredictionColumnCount, kPredictionRowCount + 1, TabSheet1);
   ColorStringGrid1->setGeometry(24, 108, 337, 217);
   ColorStringGrid1->setDefaultColumnWidth(62);
   ColorStringGrid1->setDefaultRowHeight(16);
@@ -159,9 +153,13 @@ void TPredictFinishTimeForm::BitBtn1Click() {
   }
 }
 
-void TPredictFinishTimeForm::BitBtn3Click() { close(); }
+void TPredictFinishTimeForm::BitBtn3Click() {
+  close();
+}
 
-void TPredictFinishTimeForm::Omprogrammet1Click() { shell::ShowAboutBox(); }
+void TPredictFinishTimeForm::Omprogrammet1Click() {
+  shell::ShowAboutBox();
+}
 
 void TPredictFinishTimeForm::ColorStringGrid1GetCellColor(int /*row*/, int col,
                                                           controls::GridDrawState /*state*/,

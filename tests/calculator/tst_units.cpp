@@ -206,4 +206,4 @@ void UnitsTest::namesTheUnitsOfTheLists() {
 }
 
 QTEST_GUILESS_MAIN(UnitsTest)
-#include "units_test.moc"
+#include "tst_units.moc"

@@ -78,4 +78,4 @@ void FatEnergyTest::writesTheFatEnergyPercent() {
 }
 
 QTEST_GUILESS_MAIN(FatEnergyTest)
-#include "fat_energy_test.moc"
+#include "tst_fat_energy.moc"

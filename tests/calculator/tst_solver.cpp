@@ -228,4 +228,4 @@ void SolverTest::solvesNothingWithNoTarget() {
 }
 
 QTEST_GUILESS_MAIN(SolverTest)
-#include "solver_test.moc"
+#include "tst_solver.moc"

@@ -685,4 +685,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "lommeregnerform_test.moc"
+#include "tst_lommeregnerform.moc"

@@ -1,0 +1,14 @@
+#include "shared/controls/placed_label.h"
+
+#include <QLabel>
+
+namespace controls {
+
+QLabel* PlaceLabel(const QString& caption, int left, int top, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace controls

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace controls {
+
+// A plain label at a fixed top-left corner, sized to its text. The fonts here are wider than
+// the layouts were drawn for, so labels take the width their text needs.
+QLabel* PlaceLabel(const QString& caption, int left, int top, QWidget* parent);
+
+}  // namespace controls
