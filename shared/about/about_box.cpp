@@ -71,8 +71,9 @@ TAboutBox::TAboutBox(const QString& titleWord, QWidget* parent) : QDialog(parent
       std::max(Label3->heightForWidth(kNoticeWidth), Label3->fontMetrics().height());
   Label3->setGeometry(24, 88, kNoticeWidth, noticeHeight);
 
+  // The title's own font is set when the dialog is first shown: matching that family is the
+  // dearest step of building the dialog, which the program builds hidden at start-up.
   siLabel1 = new Label3D(QuotedTitle(titleWord), Panel1);
-  siLabel1->setFont(TitleFont());
   MakeRed(siLabel1);
   siLabel1->move(88, 8);
 
@@ -85,6 +86,14 @@ TAboutBox::TAboutBox(const QString& titleWord, QWidget* parent) : QDialog(parent
   KURL21->setAddress(HomePageAddress());
   KURL21->move(56, 72);
   KURL21->raise();
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  if (!titleFontSet_) {
+    siLabel1->setFont(TitleFont());
+    titleFontSet_ = true;
+  }
+  QDialog::showEvent(event);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 
 class QFrame;
 class QKeyEvent;
+class QShowEvent;
 class QLabel;
 
 namespace about {
@@ -30,8 +31,12 @@ class TAboutBox : public QDialog {
   LinkLabel* KURL21;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   // Neither Escape nor Enter closes the dialog.
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool titleFontSet_ = false;
 };
 
 // The program's one about dialog, created hidden at start-up.

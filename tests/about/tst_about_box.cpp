@@ -106,6 +106,7 @@ void TestAboutBox::titleWordBetweenQuotationMarks() {
 
 void TestAboutBox::titleFontIsPlainSansSerif() {
   TAboutBox box(QStringLiteral("Skarvelin"));
+  box.show();  // the title takes its font when the dialog is first shown
   const QFont font = box.siLabel1->font();
   QCOMPARE(font.pixelSize(), 21);
   QVERIFY(!font.bold());
