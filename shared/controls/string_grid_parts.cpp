@@ -30,6 +30,11 @@ GridFixedCells::GridFixedCells(Qt::Orientation orientation, StringGrid* grid)
   setHighlightSections(false);
 }
 
+QSize GridFixedCells::sizeHint() const {
+  return orientation() == Qt::Horizontal ? QSize(length(), minimumHeight())
+                                         : QSize(minimumWidth(), length());
+}
+
 void GridFixedCells::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   // Beyond the last section lies the grid's empty background, as in the body.

@@ -28,6 +28,10 @@ class GridFixedCells : public QHeaderView {
  public:
   GridFixedCells(Qt::Orientation orientation, StringGrid* grid);
 
+  // The grid fixes the row's height and the column's width itself, so there is nothing to
+  // measure: a header would size every section from its contents here.
+  QSize sizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
