@@ -33,7 +33,9 @@ Extended RowModelPace(int row, std::int32_t distance) {
 
 }  // namespace
 
-Extended ModelPace(std::int32_t distance) { return ModelPaceOf(distance); }
+Extended ModelPace(std::int32_t distance) {
+  return ModelPaceOf(distance);
+}
 
 std::optional<double> ComputePaceFactor(std::u32string_view timeText, std::int32_t distance,
                                         const text::TextSettings& settings) {

@@ -12,7 +12,8 @@ namespace {
 const text::TextSettings kSettings{U',', U'.', U"AM", U"PM"};
 
 void BM_ComputePaceFactor(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(predictor::ComputePaceFactor(U"00.39.47", 10000, kSettings));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(predictor::ComputePaceFactor(U"00.39.47", 10000, kSettings));
 }
 BENCHMARK(BM_ComputePaceFactor);
 
@@ -42,4 +43,6 @@ BENCHMARK(BM_ComputeClickWithRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  return RunWindowBenchmarks(argc, argv);
+}

@@ -25,7 +25,9 @@ class QuitAfterFirstPaint : public QObject {
   bool quitting_ = false;
 };
 
-void InstallQuitAfterFirstPaint() { qApp->installEventFilter(new QuitAfterFirstPaint); }
+void InstallQuitAfterFirstPaint() {
+  qApp->installEventFilter(new QuitAfterFirstPaint);
+}
 
 }  // namespace
 

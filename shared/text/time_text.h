@@ -16,7 +16,8 @@ double ParseTime(std::u32string_view text, const TextSettings& settings);
 // Writes a duration with the pattern "hh:mm:ss": whole hours (at least two digits), minutes
 // and seconds cut after rounding to whole milliseconds; a negative value shows its
 // magnitude. 2^32 days or more raises ArithmeticError (Overflow).
-std::u32string FormatTime(std::string_view pattern, double dayFraction, const TextSettings& settings);
+std::u32string FormatTime(std::string_view pattern, double dayFraction,
+                          const TextSettings& settings);
 
 double ParseTime(std::u32string_view text);
 std::u32string FormatTime(std::string_view pattern, double dayFraction);

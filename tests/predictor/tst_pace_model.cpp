@@ -7,10 +7,16 @@ using predictor::PredictionRows;
 
 namespace {
 
-text::TextSettings PointSettings() { return {U'.', U':', U"am", U"pm"}; }
-text::TextSettings DanishSettings() { return {U',', U'.', U"AM", U"PM"}; }
+text::TextSettings PointSettings() {
+  return {U'.', U':', U"am", U"pm"};
+}
+text::TextSettings DanishSettings() {
+  return {U',', U'.', U"AM", U"PM"};
+}
 
-QString Q(const std::u32string& s) { return QString::fromStdU32String(s); }
+QString Q(const std::u32string& s) {
+  return QString::fromStdU32String(s);
+}
 
 }  // namespace
 

@@ -175,11 +175,21 @@ class TestPredictorWindow : public QObject {
     QTest::addColumn<QString>("distance");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("distanceAfter");
-    QTest::newRow("24:00:00") << "10000" << "24:00:00" << "10000";
-    QTest::newRow("00:75:00") << "10000" << "00:75:00" << "10000";
-    QTest::newRow("distance 0") << "0" << "00:39:47" << "0";
-    QTest::newRow("-5 becomes 0") << "-5" << "00:39:47" << "0";
-    QTest::newRow("emptied distance stays empty") << "" << "00:39:47" << "";
+    QTest::newRow("24:00:00") << "10000"
+                              << "24:00:00"
+                              << "10000";
+    QTest::newRow("00:75:00") << "10000"
+                              << "00:75:00"
+                              << "10000";
+    QTest::newRow("distance 0") << "0"
+                                << "00:39:47"
+                                << "0";
+    QTest::newRow("-5 becomes 0") << "-5"
+                                  << "00:39:47"
+                                  << "0";
+    QTest::newRow("emptied distance stays empty") << ""
+                                                  << "00:39:47"
+                                                  << "";
   }
   void failurePathEmptiesTheTable() {
     QFETCH(QString, distance);
@@ -242,8 +252,7 @@ class TestPredictorWindow : public QObject {
     closer.arm();
     QTest::keyClick(f.form.MaskEdit1, Qt::Key_Tab);
     QTRY_COMPARE(closer.caption, QString::fromUtf8("Løbetider"));
-    QCOMPARE(closer.text,
-             QString("Invalid input value.  Use escape key to abandon changes."));
+    QCOMPARE(closer.text, QString("Invalid input value.  Use escape key to abandon changes."));
     QVERIFY(controls::BeepCount() > beeps);
     f.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
@@ -267,12 +276,11 @@ class TestPredictorWindow : public QObject {
     QFETCH(bool, closes);
     Fixture f;
     QVERIFY(f.ready());
-    const QMap<QString, QWidget*> controls = {
-        {"SpinEdit1", f.form.SpinEdit1},
-        {"MaskEdit1", f.form.MaskEdit1},
-        {"ColorStringGrid1", f.form.ColorStringGrid1},
-        {"BitBtn3", f.form.BitBtn3},
-        {"tabs", f.form.PageControl1->tabBar()}};
+    const QMap<QString, QWidget*> controls = {{"SpinEdit1", f.form.SpinEdit1},
+                                              {"MaskEdit1", f.form.MaskEdit1},
+                                              {"ColorStringGrid1", f.form.ColorStringGrid1},
+                                              {"BitBtn3", f.form.BitBtn3},
+                                              {"tabs", f.form.PageControl1->tabBar()}};
     QWidget* target = controls.value(control);
     target->setFocus();
     QVERIFY(target->hasFocus());
