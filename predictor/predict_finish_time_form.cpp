@@ -123,6 +123,8 @@ void TPredictFinishTimeForm::CreateHelpPage() {
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab moves on to the next control; Enter is a new line in the text.
+  Memo1->setTabChangesFocus(true);
   QStringList lines;
   for (const char16_t* line : HelpLines()) lines << QString::fromUtf16(line);
   Memo1->setPlainText(lines.join('\n'));

@@ -308,6 +308,11 @@ class TestPredictorWindow : public QObject {
     QTest::keyClick(f.form.Memo1, Qt::Key_Return);
     QVERIFY(f.form.isVisible());
     QCOMPARE(f.form.Memo1->toPlainText().split('\n').size(), predictor::kHelpLineCount + 1);
+    // Tab leaves the text instead of typing into it.
+    const QString before = f.form.Memo1->toPlainText();
+    QTest::keyClick(f.form.Memo1, Qt::Key_Tab);
+    QCOMPARE(f.form.Memo1->toPlainText(), before);
+    QVERIFY(!f.form.Memo1->hasFocus());
   }
 
   // The about command shows the dialog modally; closing it leaves inputs and rows standing
