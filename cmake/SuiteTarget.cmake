@@ -26,3 +26,27 @@ function(suite_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# A static library of ours with its namespaced alias, e.g.
+#   suite_library(frame_text ALIAS frame::text SOURCES a.cpp b.cpp LIBS Qt6::Core)
+# Includes are written from the project root ("shared/text/number_text.h").
+function(suite_library target)
+  cmake_parse_arguments(ARG "" "ALIAS" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  add_library(${ARG_ALIAS} ALIAS ${target})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  suite_target(${target})
+endfunction()
+
+# A program: its main window as the library <namespace>::window (so the tests drive the very
+# same code), and the executable made of main.cpp and its resources on top of it.
+function(suite_program program)
+  cmake_parse_arguments(ARG "" "NAMESPACE" "WINDOW_SOURCES;RESOURCES" ${ARGN})
+  suite_library(${ARG_NAMESPACE}_window ALIAS ${ARG_NAMESPACE}::window
+                SOURCES ${ARG_WINDOW_SOURCES}
+                LIBS ${ARG_NAMESPACE}::model frame::shell frame::controls)
+  add_executable(${program} main.cpp ${ARG_RESOURCES})
+  target_link_libraries(${program} PRIVATE ${ARG_NAMESPACE}::window)
+  suite_target(${program})
+endfunction()
