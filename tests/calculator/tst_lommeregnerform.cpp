@@ -20,17 +20,16 @@
 #include "shared/shell/application.h"
 #include "shared/shell/error_text.h"
 #include "shared/text/text_settings.h"
+#include "tests/support/message_box_closer.h"
+#include "tests/support/test_marks.h"
 
 using calculator::Tlommeregnerform;
 
 namespace {
 
-// A Danish-like locale (decimal comma, time point) and a point locale with a time colon.
-const text::TextSettings kCommaSettings{U',', U'.', U"AM", U"PM"};
-const text::TextSettings kPointSettings{U'.', U':', U"AM", U"PM"};
-
+// Rows name their marks "comma" (decimal comma, time point) or "point" (decimal point, colon).
 const text::TextSettings& SettingsNamed(const QString& name) {
-  return name == QLatin1String("comma") ? kCommaSettings : kPointSettings;
+  return name == QLatin1String("comma") ? kCommaMarks : kPointMarks;
 }
 
 enum Target { Distance = 1, Speed = 2, Time = 3 };
@@ -87,29 +86,6 @@ QStringList Items(const QComboBox* list) {
   for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
   return items;
 }
-
-// Closes the next error box from the nested event loop that shows it, keeping its text.
-class ErrorBoxCloser : public QObject {
- public:
-  ErrorBoxCloser() {
-    connect(&timer_, &QTimer::timeout, this, &ErrorBoxCloser::closeVisibleBox);
-    timer_.start(5);
-  }
-  std::optional<QString> seenText;
-
- private:
-  void closeVisibleBox() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(window);
-      if (box == nullptr || !box->isVisible()) continue;
-      seenText = box->text();
-      timer_.stop();
-      box->button(QMessageBox::Ok)->click();
-      return;
-    }
-  }
-  QTimer timer_;
-};
 
 }  // namespace
 
@@ -177,7 +153,7 @@ void CalculatorWindowTest::type(QWidget* field, const QString& keys) {
 }
 
 void CalculatorWindowTest::startState() {
-  QVERIFY(showForm(kCommaSettings));
+  QVERIFY(showForm(kCommaMarks));
   Tlommeregnerform& f = *form_;
   QCOMPARE(calculator::lommeregnerform, &f);
   QCOMPARE(f.windowTitle(), QStringLiteral("\"Lommeregneren\""));
@@ -235,7 +211,7 @@ void CalculatorWindowTest::tabOrder_data() {
 void CalculatorWindowTest::tabOrder() {
   QFETCH(int, target);
   QFETCH(QStringList, stops);
-  QVERIFY(showForm(kPointSettings));
+  QVERIFY(showForm(kPointMarks));
   ClickIndicator(TargetBox(*form_, target));
   Control(*form_, stops.first())->setFocus();
   for (int i = 1; i < stops.size(); ++i) {
@@ -367,7 +343,7 @@ void CalculatorWindowTest::exclusiveTargetBoxes_data() {
 void CalculatorWindowTest::exclusiveTargetBoxes() {
   QFETCH(QList<int>, clicks);
   QFETCH(int, ticked);
-  QVERIFY(showForm(kPointSettings));
+  QVERIFY(showForm(kPointMarks));
   Tlommeregnerform& f = *form_;
   f.Edit1->setText("10");
   f.Edit2->setText("12");
@@ -464,7 +440,7 @@ void CalculatorWindowTest::keyFilters() {
 
 // Text typed under one mode stays when the mode changes; the next key meets the new mode.
 void CalculatorWindowTest::speedKeysFollowTheModeAtTheKey() {
-  QVERIFY(showForm(kCommaSettings));
+  QVERIFY(showForm(kCommaMarks));
   form_->Edit2->clear();
   ClickIndicator(form_->RadioGroup1Pace);
   type(form_->Edit2, "5.3");
@@ -506,7 +482,7 @@ void CalculatorWindowTest::modeSwitchRecomputes() {
   QFETCH(QString, time);
   QFETCH(QString, inPace);
   QFETCH(QString, inKmPerHour);
-  QVERIFY(showForm(kCommaSettings));
+  QVERIFY(showForm(kCommaMarks));
   Tlommeregnerform& f = *form_;
   ClickIndicator(TargetBox(f, target));
   if (target != Distance) f.Edit1->setText(distance);
@@ -534,7 +510,7 @@ void CalculatorWindowTest::ctrlXClosesAndCutsNothing_data() {
 void CalculatorWindowTest::ctrlXClosesAndCutsNothing() {
   QFETCH(QString, field);
   QFETCH(int, target);
-  QVERIFY(showForm(kPointSettings));
+  QVERIFY(showForm(kPointMarks));
   ClickIndicator(TargetBox(*form_, target));
   auto* edit = qobject_cast<QLineEdit*>(Control(*form_, field));
   edit->setFocus();
@@ -579,7 +555,7 @@ void CalculatorWindowTest::sourcePickRebuildsTheTargetList() {
   QFETCH(QString, source);
   QFETCH(QStringList, targets);
   QFETCH(QString, result);
-  QVERIFY(showForm(kCommaSettings));
+  QVERIFY(showForm(kCommaMarks));
   Tlommeregnerform& f = *form_;
   f.Edit3->setText("1");
   f.ComboBox2->setFocus();
@@ -609,7 +585,7 @@ void CalculatorWindowTest::invalidValueLeavesTheLastResult_data() {
 void CalculatorWindowTest::invalidValueLeavesTheLastResult() {
   QFETCH(QString, value);
   QFETCH(QString, result);
-  QVERIFY(showForm(kCommaSettings));
+  QVERIFY(showForm(kCommaMarks));
   Tlommeregnerform& f = *form_;
   f.ComboBox1->setFocus();
   QTest::keyClick(f.ComboBox1, Qt::Key_C);  // celsius, to fahrenheit
@@ -626,7 +602,7 @@ void CalculatorWindowTest::invalidValueLeavesTheLastResult() {
 // Every activation from within the program selects the first units again, without rebuilding
 // the target list and without converting.
 void CalculatorWindowTest::returnFromTheAboutBoxSelectsTheFirstUnits() {
-  QVERIFY(showForm(kCommaSettings));
+  QVERIFY(showForm(kCommaMarks));
   Tlommeregnerform& f = *form_;
   about::AboutBox = new about::TAboutBox(QStringLiteral("\"Lommeregner\""), &f);
   f.ComboBox1->setFocus();
@@ -655,7 +631,7 @@ void CalculatorWindowTest::returnFromTheAboutBoxSelectsTheFirstUnits() {
 }
 
 void CalculatorWindowTest::leavingTheTimeFieldWithADigitMissingIsRefused() {
-  QVERIFY(showForm(kPointSettings));
+  QVERIFY(showForm(kPointMarks));
   Tlommeregnerform& f = *form_;
   ClickIndicator(f.CheckBox1);
   f.MaskEdit1->setFocus();
@@ -663,15 +639,15 @@ void CalculatorWindowTest::leavingTheTimeFieldWithADigitMissingIsRefused() {
   QTest::keyClick(f.MaskEdit1, Qt::Key_Backspace);
   QCOMPARE(f.MaskEdit1->displayText(), QStringLiteral("00:00:0_"));
   const int beepsBefore = controls::BeepCount();
-  ErrorBoxCloser closer;
+  MessageBoxCloser closer;
 
   QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
 
   QCOMPARE(controls::BeepCount() - beepsBefore, 1);
   // The error box may already have come and gone: the window's focus stays in the field.
   QCOMPARE(f.focusWidget(), f.MaskEdit1);
-  QTRY_VERIFY(closer.seenText.has_value());
-  QCOMPARE(*closer.seenText, shell::ErrorBoxText(controls::kInvalidInputMessage));
+  QTRY_VERIFY(closer.seen.has_value());
+  QCOMPARE(closer.seen->text, shell::ErrorBoxText(controls::kInvalidInputMessage));
   QCOMPARE(f.MaskEdit1->displayText(), QStringLiteral("00:00:0_"));
   f.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f));

@@ -17,17 +17,11 @@
 #include "shared/controls/picture_button.h"
 #include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
+#include "tests/support/test_marks.h"
 
 using fatpercent::TForm1;
 
 namespace {
-
-const text::TextSettings kCommaMarks{U',', U'.', U"AM", U"PM"};
-const text::TextSettings kPointMarks{U'.', U':', U"AM", U"PM"};
-
-const text::TextSettings& MarksNamed(const QString& name) {
-  return name == QLatin1String(",") ? kCommaMarks : kPointMarks;
-}
 
 // The line number, and the line exactly as the advice text holds it.
 void AddLine(int number, const char16_t* line) {

@@ -20,33 +20,13 @@
 #include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
 #include "tests/about/url_catcher.h"
+#include "tests/support/message_box_closer.h"
 
 using predictor::TPredictFinishTimeForm;
 
 namespace {
 
 const QStringList kHeader = {"Dist. (m)", "Tid", "min/km", "sek/km", "Tid i sek."};
-
-// Closes the first message box that shows up, keeping its caption and text.
-struct MessageBoxCloser {
-  QString caption;
-  QString text;
-  void arm() {
-    QTimer::singleShot(0, [this] { closeWhenShown(); });
-  }
-  void closeWhenShown() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(widget);
-      if (box && box->isVisible()) {
-        caption = box->windowTitle();
-        text = box->text();
-        box->accept();
-        return;
-      }
-    }
-    QTimer::singleShot(10, [this] { closeWhenShown(); });
-  }
-};
 
 // A shown predictor window with its about dialog, as the program starts them.
 class Fixture {
@@ -249,10 +229,11 @@ class TestPredictorWindow : public QObject {
     QVERIFY(f.form.MaskEdit1->displayText().contains('_'));
     const int beeps = controls::BeepCount();
     MessageBoxCloser closer;
-    closer.arm();
     QTest::keyClick(f.form.MaskEdit1, Qt::Key_Tab);
-    QTRY_COMPARE(closer.caption, QString::fromUtf8("Løbetider"));
-    QCOMPARE(closer.text, QString("Invalid input value.  Use escape key to abandon changes."));
+    QTRY_VERIFY(closer.seen.has_value());
+    QCOMPARE(closer.seen->caption, QString::fromUtf8("Løbetider"));
+    QCOMPARE(closer.seen->text,
+             QString("Invalid input value.  Use escape key to abandon changes."));
     QVERIFY(controls::BeepCount() > beeps);
     f.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.form));

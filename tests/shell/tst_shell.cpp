@@ -25,6 +25,7 @@
 #include "shared/shell/startup.h"
 #include "shared/text/load_text_settings.h"
 #include "shared/text/text_settings.h"
+#include "tests/support/message_box_closer.h"
 
 namespace {
 
@@ -72,36 +73,6 @@ class TestWindow : public shell::MainWindow {
 };
 
 // What an error box showed before the watcher closed it with its OK button.
-struct SeenBox {
-  QString caption;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  int buttonCount = 0;
-};
-
-// Closes the next message box that comes up, from the nested event loop that shows it.
-class MessageBoxCloser : public QObject {
- public:
-  MessageBoxCloser() {
-    connect(&timer_, &QTimer::timeout, this, &MessageBoxCloser::closeVisibleBox);
-    timer_.start(5);
-  }
-  std::optional<SeenBox> seen;
-
- private:
-  void closeVisibleBox() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(window);
-      if (box == nullptr || !box->isVisible()) continue;
-      seen = SeenBox{box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())};
-      timer_.stop();
-      box->button(QMessageBox::Ok)->click();
-      return;
-    }
-  }
-  QTimer timer_;
-};
-
 void ActivateAndWait(QWidget* window) {
   window->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window));
