@@ -73,7 +73,7 @@ std::u32string FixedForm(long double magnitude, bool negative, int decimals, cha
   if (magnitude < kShowsAsZeroBelow) {
     return ZeroText(decimals, mark);
   }
-  const detail::Decimal18 rounded = detail::RoundTo18Digits(magnitude);
+  const detail::RoundedDecimal rounded = detail::RoundTo18Digits(magnitude);
   // value = whole * 10^wholeExponent after the second rounding, wholeExponent >= -decimals.
   std::uint64_t whole = rounded.significand;
   int wholeExponent = rounded.exponent;
@@ -101,14 +101,11 @@ std::u32string FixedForm(long double magnitude, bool negative, int decimals, cha
 }
 
 std::u32string GeneralForm(long double magnitude, bool negative, char32_t mark) {
-  const detail::Decimal18 rounded = detail::RoundTo18Digits(magnitude);
-  std::uint64_t significand = RoundHalfAway(rounded.significand, kDigits18 - kGeneralDigits);
-  int exponent = rounded.exponent + (kDigits18 - kGeneralDigits);
-  if (significand == kPowersOfTen[kGeneralDigits]) {
-    significand = kPowersOfTen[kGeneralDigits - 1];
-    ++exponent;
-  }
-  const int decimalExponent = exponent + kGeneralDigits - 1;
+  // Rounded once from the exact value: going through the 18-digit form first would carry a
+  // value just below a half-way point up to the half and then away from zero.
+  const detail::RoundedDecimal rounded = detail::RoundHalfAwayToDigits(magnitude, kGeneralDigits);
+  std::uint64_t significand = rounded.significand;
+  const int decimalExponent = rounded.exponent + kGeneralDigits - 1;
   while (significand % 10 == 0) {
     significand /= 10;
   }

@@ -16,7 +16,8 @@ Extended ParseNumber(std::u32string_view text, const TextSettings& settings);
 
 // Writes a number with one of the patterns "##0.0", "##0.#0", "#0.00", "####0.#0": rounded
 // to 18 significant digits (ties to even), then to the pattern's decimals half away from
-// zero; no grouping, no sign before zero; values of 1E18 or more in the general form.
+// zero; no grouping, no sign before zero. Values of 1E18 or more in the general form: the
+// exact value rounded once, half away from zero, to 15 significant digits.
 std::u32string FormatNumber(std::string_view pattern, Extended value, const TextSettings& settings);
 
 // Decimal digits without grouping, "-" before a negative value.

@@ -112,6 +112,9 @@ void UnitsTest::convertsTheValue_data() {
   AddRow(inch, foot, "10000", "833.33");
   AddRow(inch, inch, "10000", "10000.00");
   AddRow(meter, km, "-1500", "-1.50");
+  // From 10^18 on, 15 digits rounded once: just below the half-way point stays down.
+  AddRow(km, km, "1000000000000004995", "1E18");
+  AddRow(km, km, "1000000000000005000", "1.00000000000001E18");
 
   // Temperatures: target 0 is fahrenheit, 1 is celsius.
   AddRow(celsius, 0, "100", "212.00");

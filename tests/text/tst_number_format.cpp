@@ -98,9 +98,15 @@ void NumberFormatTest::formatNumber_data() {
       "1.23456789012346E25");
   // 15 digits are rounded half away from zero, not to even.
   Row("1.000000000000005e20", 1.000000000000005e20L, "1.00000000000001E20", "1.00000000000001E20");
-  // The 18-digit form of this one is ...5000, so it rounds up as well.
-  Row("1.000000000000004999e20", 1.000000000000004999e20L, "1.00000000000001E20",
-      "1.00000000000001E20");
+  // Just below the half-way point, rounded once from the exact value: down, although the
+  // 18-digit forms of these are ...5000 and ...500.
+  Row("1.000000000000004999e20", 1.000000000000004999e20L, "1E20", "1E20");
+  Row("1000000000000004995", 1000000000000004995.0L, "1E18", "1E18");
+  Row("-1000000000000004995", -1000000000000004995.0L, "-1E18", "-1E18");
+  Row("1.234567890123454999e300", 1.234567890123454999e300L, "1.23456789012345E300",
+      "1.23456789012345E300");
+  // An exact tie rounds away from zero.
+  Row("1000000000000005000", 1000000000000005000.0L, "1.00000000000001E18", "1.00000000000001E18");
   Row("1.00000000000000499e20", 1.00000000000000499e20L, "1E20", "1E20");
   Row("9.999999999999995e20", 9.999999999999995e20L, "1E21", "1E21");
   Row("LDBL_MAX", LDBL_MAX, "1.18973149535723E4932", "1.18973149535723E4932");
@@ -133,6 +139,10 @@ void NumberFormatTest::followsTheDecimalMark_data() {
                                 << "2,5E20";
   QTest::newRow("1e18 ##0.#0") << Ext(1e18L) << "##0.#0"
                                << "1E18";
+  QTest::newRow("1000000000000004995 ##0.0") << Ext(1000000000000004995.0L) << "##0.0"
+                                             << "1E18";
+  QTest::newRow("1000000000000005000 ####0.#0") << Ext(1000000000000005000.0L) << "####0.#0"
+                                                << "1,00000000000001E18";
 }
 
 void NumberFormatTest::followsTheDecimalMark() {

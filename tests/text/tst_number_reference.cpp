@@ -1,5 +1,6 @@
 // Seeded random number texts and values checked against an independent exact reference:
-// MPFR reads and rounds the texts, and writes the 18-digit forms that the formatter starts from.
+// MPFR reads and rounds the texts, and writes the 18-digit forms that the fixed form starts from
+// and the exact digits that the general form rounds.
 #include <gmp.h>
 #include <mpfr.h>
 
@@ -8,6 +9,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -26,6 +28,7 @@ class NumberReferenceTest : public QObject {
   void parseNearMidpoints();
   void parseVeryLongMidpoints();
   void formatMatchesReference();
+  void formatGeneralFormNearTies();
 
  private:
   mpfr_exp_t savedEmin_ = 0;
@@ -145,7 +148,9 @@ std::string RandomDigits(std::size_t count, std::mt19937_64& random) {
 }
 
 QString Show(long double value) {
-  return QString::asprintf("%.21Lg", value);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.21Lg", value);  // Qt's own printf knows no long double
+  return QString::fromLatin1(text);
 }
 
 // Parses with our reader and compares with MPFR; returns a description of a mismatch or "".
@@ -257,7 +262,8 @@ DecimalValue Nearby(DecimalValue value, std::size_t keep, int step) {
   return value;
 }
 
-// ---- Writing: MPFR's correctly rounded 18 digits, then our own steps written from scratch.
+// ---- Writing: MPFR's correctly rounded 18 digits, then our own steps written from scratch; the
+// general form from MPFR's exact digits.
 
 std::string Increment(std::string digits) {
   std::size_t i = digits.size();
@@ -271,41 +277,69 @@ std::string Increment(std::string digits) {
   return digits;
 }
 
+// MPFR's first `count` decimal digits of a positive value, rounded to nearest with ties to
+// even; value ~ 0.digits * 10^exponent.
+std::string MpfrDigits(long double magnitude, std::size_t count, mpfr_exp_t& exponent) {
+  mpfr_t x;
+  mpfr_init2(x, 64);
+  mpfr_set_ld(x, magnitude, MPFR_RNDN);
+  char* raw = mpfr_get_str(nullptr, &exponent, 10, count, x, MPFR_RNDN);
+  const std::string digits = raw;
+  mpfr_free_str(raw);
+  mpfr_clear(x);
+  return digits;
+}
+
+// Every digit of a value of 10^18 or more: it has at most four binary fraction digits, so at
+// most four decimal ones beyond its integer digits.
+std::string ExactDigitsFrom1e18(long double magnitude, mpfr_exp_t& exponent) {
+  MpfrDigits(magnitude, 18, exponent);
+  return MpfrDigits(magnitude, static_cast<std::size_t>(exponent) + 4, exponent);
+}
+
+// Whether going through the 18-digit form first would round the 15 digits the other way.
+bool TwoRoundingsDiffer(long double magnitude) {
+  mpfr_exp_t exponent18 = 0;
+  const std::string digits18 = MpfrDigits(magnitude, 18, exponent18);
+  mpfr_exp_t exponent = 0;
+  const std::string exact = ExactDigitsFrom1e18(magnitude, exponent);
+  return exponent18 == exponent && (digits18[15] >= '5') != (exact[15] >= '5');
+}
+
+// The general form: the exact value rounded once, half away from zero, to 15 digits.
+QString ReferenceGeneralForm(long double magnitude, const QString& sign, QChar mark) {
+  mpfr_exp_t exponent = 0;
+  const std::string exact = ExactDigitsFrom1e18(magnitude, exponent);
+  std::string kept = exact.substr(0, 15);
+  long decimalExponent = exponent - 1;
+  if (exact[15] >= '5') {
+    kept = Increment(kept);
+    if (kept.size() > 15) {
+      kept.resize(15);
+      ++decimalExponent;
+    }
+  }
+  while (kept.size() > 1 && kept.back() == '0') {
+    kept.pop_back();
+  }
+  QString text = sign + QChar(kept[0]);
+  if (kept.size() > 1) {
+    text += mark + QString::fromStdString(kept.substr(1));
+  }
+  return text + "E" + QString::number(decimalExponent);
+}
+
 QString ReferenceFormat(long double value, int decimals, QChar mark) {
   const QString zero = QString("0") + mark + QString(decimals, '0');
   if (value == 0) {
     return zero;
   }
-  const bool negative = value < 0;
-  mpfr_t x;
-  mpfr_init2(x, 64);
-  mpfr_set_ld(x, std::fabs(value), MPFR_RNDN);
-  mpfr_exp_t exponent = 0;
-  char* raw = mpfr_get_str(nullptr, &exponent, 10, 18, x, MPFR_RNDN);
-  const std::string digits = raw;  // value = 0.digits * 10^exponent
-  mpfr_free_str(raw);
-  mpfr_clear(x);
-  const QString sign = negative ? "-" : "";
-
+  const QString sign = value < 0 ? "-" : "";
   if (std::fabs(value) >= 1e18L) {
-    std::string kept = digits.substr(0, 15);
-    long decimalExponent = exponent - 1;
-    if (digits[15] >= '5') {
-      kept = Increment(kept);
-      if (kept.size() > 15) {
-        kept.resize(15);
-        ++decimalExponent;
-      }
-    }
-    while (kept.size() > 1 && kept.back() == '0') {
-      kept.pop_back();
-    }
-    QString text = sign + QChar(kept[0]);
-    if (kept.size() > 1) {
-      text += mark + QString::fromStdString(kept.substr(1));
-    }
-    return text + "E" + QString::number(decimalExponent);
+    return ReferenceGeneralForm(std::fabs(value), sign, mark);
   }
+  mpfr_exp_t exponent = 0;
+  const std::string digits = MpfrDigits(std::fabs(value), 18, exponent);
 
   std::string integerPart;
   std::string fractionPart;
@@ -516,9 +550,12 @@ void NumberReferenceTest::formatMatchesReference() {
     if (negative) {
       value = -value;
     }
-    const char* pattern = patterns[i % 4];
-    const int decimals = i % 4 == 0 ? 1 : 2;
-    const QChar mark = i % 2 == 0 ? ',' : '.';
+    // Pattern and mark follow the round of six, so that every kind of value meets every
+    // pattern and both marks.
+    const int round = i / 6;
+    const char* pattern = patterns[round % 4];
+    const int decimals = round % 4 == 0 ? 1 : 2;
+    const QChar mark = round / 4 % 2 == 0 ? ',' : '.';
     const QString expected = ReferenceFormat(value, decimals, mark);
     const QString actual =
         Q(text::FormatNumber(pattern, value, mark == ',' ? CommaSettings() : PointSettings()));
@@ -528,6 +565,68 @@ void NumberReferenceTest::formatMatchesReference() {
     }
   }
   QCOMPARE(failures.count(), 0);
+}
+
+// Values of 10^18 up to the top of the range whose 16th and later digits lie just below or
+// just above a half: the general form must round the exact value once, half away from zero.
+void NumberReferenceTest::formatGeneralFormNearTies() {
+  std::mt19937_64 random(kSeed + 5);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> leadingDigit(1, 9);
+  std::uniform_int_distribution<long> lowDecade(18, 30);
+  std::uniform_int_distribution<long> topDecade(4920, 4932);
+  std::uniform_int_distribution<long> anyDecade(18, 4932);
+  std::uniform_int_distribution<int> nearbyUlps(-3, 3);
+  const char* patterns[] = {"##0.0", "##0.#0", "#0.00", "####0.#0"};
+
+  FailureLog failures;
+  int checked = 0;
+  int twoRoundingsWouldDiffer = 0;
+  for (int i = 0; i < 3000; ++i) {
+    // 15 random digits, then a 5: the half-way point of the 15-digit rounding.
+    DecimalValue tie;
+    tie.digits += static_cast<char>('0' + leadingDigit(random));
+    for (int k = 1; k < 15; ++k) {
+      tie.digits += static_cast<char>('0' + digit(random));
+    }
+    tie.digits += '5';
+    // Below 10^20 the tie itself is an extended value; ulps away from it land just below or
+    // above it, and a tie that is no extended value is already either.
+    const long decade = i % 4 == 0   ? lowDecade(random)
+                        : i % 4 == 1 ? topDecade(random)
+                                     : anyDecade(random);
+    tie.exponent = decade - 15;
+    tie.negative = random() % 2 == 0;
+    const ReferenceValue nearest = MpfrRead(Canonical(tie));
+    if (nearest.overflow) {
+      continue;
+    }
+    long double value = nearest.value;
+    for (int ulps = i % 8 == 0 ? 0 : nearbyUlps(random); ulps != 0; ulps += ulps > 0 ? -1 : 1) {
+      value = std::nextafter(value, ulps > 0 ? 2 * value : 0.0L);
+    }
+    if (std::isinf(value)) {
+      continue;
+    }
+    const int patternIndex = i / 4 % 4;
+    const char* pattern = patterns[patternIndex];
+    const QChar mark = i / 16 % 2 == 0 ? ',' : '.';
+    const QString expected = ReferenceFormat(value, patternIndex == 0 ? 1 : 2, mark);
+    const QString actual =
+        Q(text::FormatNumber(pattern, value, mark == ',' ? CommaSettings() : PointSettings()));
+    if (actual != expected) {
+      failures.Add(
+          QString("%1 with %2: got %3, expected %4").arg(Show(value), pattern, actual, expected));
+    }
+    ++checked;
+    twoRoundingsWouldDiffer += TwoRoundingsDiffer(std::fabs(value)) ? 1 : 0;
+  }
+  QCOMPARE(failures.count(), 0);
+  // Only the top decade's values beyond the range are passed over, and a good share of the
+  // draw are values that rounding through 18 digits first gets wrong.
+  QVERIFY(checked >= 2900);
+  QVERIFY2(twoRoundingsWouldDiffer >= checked / 4,
+           qPrintable(QString("%1 of %2").arg(twoRoundingsWouldDiffer).arg(checked)));
 }
 
 QTEST_GUILESS_MAIN(NumberReferenceTest)

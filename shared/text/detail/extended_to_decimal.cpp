@@ -27,7 +27,7 @@ int DecimalLength(std::uint64_t value) {
   return length;
 }
 
-Decimal18 Normalised(std::uint64_t significand, int exponent) {
+RoundedDecimal Normalised(std::uint64_t significand, int exponent) {
   if (significand == kTenTo18) {  // the rounding carried into a 19th digit
     return {kTenTo17, exponent + 1};
   }
@@ -36,7 +36,7 @@ Decimal18 Normalised(std::uint64_t significand, int exponent) {
 
 // Integer part and binary fraction read straight from the bits; each decimal digit of the
 // fraction comes out exactly by multiplying the fixed-point fraction by ten.
-Decimal18 FastRound(const ExtendedBits& bits) {
+RoundedDecimal FastRound(const ExtendedBits& bits) {
   const int fractionBits = 63 - bits.exponent;  // 4 .. 73
   std::uint64_t integer = 0;
   Uint128 fraction = bits.significand;
@@ -66,8 +66,14 @@ Decimal18 FastRound(const ExtendedBits& bits) {
   return Normalised(significand, exponent);
 }
 
+// The exact decimal digits of a finite magnitude: value = digits * 10^exponent.
+struct ExactDecimal {
+  std::string digits;  // no leading zero
+  int exponent;
+};
+
 // Any finite magnitude: its exact value as a big integer times a power of ten.
-Decimal18 ExactRound(const ExtendedBits& bits) {
+ExactDecimal ExactDigits(const ExtendedBits& bits) {
   BigUnsigned integer(bits.significand);
   const int binaryExponent = bits.exponent - 63;
   int decimalExponent = 0;
@@ -78,31 +84,70 @@ Decimal18 ExactRound(const ExtendedBits& bits) {
     integer.MultiplyByPowerOfFive(static_cast<std::size_t>(-binaryExponent));
     decimalExponent = binaryExponent;
   }
-  const std::string digits = integer.ToDecimalDigits();
+  return {integer.ToDecimalDigits(), decimalExponent};
+}
+
+std::uint64_t PowerOfTen(int exponent) {
+  std::uint64_t power = 1;
+  for (int i = 0; i < exponent; ++i) {
+    power *= 10;
+  }
+  return power;
+}
+
+// The first `count` digits as a number, padded with zeros when there are fewer.
+std::uint64_t LeadingDigits(const std::string& digits, int count) {
   const int length = static_cast<int>(digits.size());
   std::uint64_t significand = 0;
-  for (int i = 0; i < kDigits; ++i) {
+  for (int i = 0; i < count; ++i) {
     significand = significand * 10 + (i < length ? static_cast<std::uint64_t>(digits[i] - '0') : 0);
   }
+  return significand;
+}
+
+RoundedDecimal ExactRound(const ExtendedBits& bits) {
+  const ExactDecimal exact = ExactDigits(bits);
+  const std::string& digits = exact.digits;
+  const int length = static_cast<int>(digits.size());
+  std::uint64_t significand = LeadingDigits(digits, kDigits);
   if (length <= kDigits) {
-    return {significand, decimalExponent - (kDigits - length)};
+    return {significand, exact.exponent - (kDigits - length)};
   }
   const char firstDropped = digits[kDigits];
   const bool restNonzero = digits.find_first_not_of('0', kDigits + 1) != std::string::npos;
   if (firstDropped > '5' || (firstDropped == '5' && (restNonzero || (significand & 1) != 0))) {
     ++significand;
   }
-  return Normalised(significand, decimalExponent + (length - kDigits));
+  return Normalised(significand, exact.exponent + (length - kDigits));
 }
 
 }  // namespace
 
-Decimal18 RoundTo18Digits(long double magnitude) {
+RoundedDecimal RoundTo18Digits(long double magnitude) {
   const ExtendedBits bits = SplitExtended(magnitude);
   if (bits.exponent >= kLeastFastExponent && magnitude < kTenTo18Extended) {
     return FastRound(bits);
   }
   return ExactRound(bits);
+}
+
+RoundedDecimal RoundHalfAwayToDigits(long double magnitude, int digits) {
+  const ExactDecimal exact = ExactDigits(SplitExtended(magnitude));
+  const int length = static_cast<int>(exact.digits.size());
+  std::uint64_t significand = LeadingDigits(exact.digits, digits);
+  if (length <= digits) {
+    return {significand, exact.exponent - (digits - length)};
+  }
+  // Half away from zero on the exact value: only the first dropped digit decides.
+  int exponent = exact.exponent + (length - digits);
+  if (exact.digits[static_cast<std::size_t>(digits)] >= '5') {
+    ++significand;
+    if (significand == PowerOfTen(digits)) {  // carried into one digit more
+      significand /= 10;
+      ++exponent;
+    }
+  }
+  return {significand, exponent};
 }
 
 }  // namespace text::detail
