@@ -79,6 +79,9 @@ void ExtendedTest::raises_data() {
       overflow);
   Row("NaN + 1", Operation::Add, kNaN, 1, Kind::InvalidOperation, invalid);
   Row("inf - inf", Operation::Subtract, kInfinity, kInfinity, Kind::InvalidOperation, invalid);
+  // An infinite second operand is refused as such, not reported as the overflow it would give.
+  Row("1 + inf", Operation::Add, 1, kInfinity, Kind::InvalidOperation, invalid);
+  Row("1 - inf", Operation::Subtract, 1, kInfinity, Kind::InvalidOperation, invalid);
   Row("1 * inf", Operation::Multiply, 1, kInfinity, Kind::InvalidOperation, invalid);
   Row("1 / inf", Operation::Divide, 1, kInfinity, Kind::InvalidOperation, invalid);
   Row("ln inf", Operation::Log, kInfinity, 0, Kind::InvalidOperation, invalid);

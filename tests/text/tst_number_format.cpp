@@ -75,6 +75,10 @@ void NumberFormatTest::formatNumber_data() {
   Row("1.45", 1.45L, "1.5", "1.45");    // 1.44999999999999999997831...
   // Far enough below the tie that 18 digits still show it.
   Row("0.125 - 2^-55", kFarBelow0125, "0.1", "0.12");
+  // Below 0.1 the zeros before the first nonzero digit are not significant: 18 digits of
+  // 0.0149999999999999999455... end in nines and stay below the tie, whereas 17 would round it
+  // up to 0.015.
+  Row("0.015 - 2^-64", 0.015L - 0x1p-64L, "0.0", "0.01");
 
   Row("2387", 2387, "2387.0", "2387.00");
   Row("11120.75", 11120.75L, "11120.8", "11120.75");

@@ -90,6 +90,7 @@ void NumberParseTest::parse_data() {
   Invalid("comma", "-");
   Invalid("comma", "+");
   Invalid("comma", "--1");
+  Invalid("comma", "-+1");
   Invalid("comma", "1.5");
   Invalid("comma", "1 000");
   Invalid("comma", "1,5,0");

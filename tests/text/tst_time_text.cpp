@@ -99,6 +99,7 @@ void TimeTextTest::parseTime_data() {
   Invalid("comma", ":30");
   Invalid("comma", "1:2:3:4");
   Invalid("comma", "13 PM");
+  Invalid("comma", "13 AM");  // within 23 hours, but a designator allows 1 to 12 only
   Invalid("comma", "0 AM");
   Invalid("comma", "12345");    // the fifth digit is left over
   Invalid("comma", "1000:00");  // a digit run stops at 1000
