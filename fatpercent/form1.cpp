@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QStringList>
 
 #include "fatpercent/advice_text.h"
@@ -12,6 +11,7 @@
 #include "shared/controls/bevel.h"
 #include "shared/controls/picture_button.h"
 #include "shared/controls/placed_label.h"
+#include "shared/controls/text_box.h"
 #include "shared/controls/typed_key_filter.h"
 #include "shared/shell/about_command.h"
 #include "shared/text/key_filter.h"
@@ -104,7 +104,7 @@ void TForm1::CreateResultRow() {
 }
 
 void TForm1::CreateAdvice() {
-  Memo1 = new QPlainTextEdit(client());
+  Memo1 = new controls::TextBox(client());
   Memo1->setObjectName("Memo1");
   Memo1->setGeometry(24, 200, 265, 73);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -8,11 +8,11 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
-class QPlainTextEdit;
 
 namespace controls {
 class Bevel;
 class PictureButton;
+class TextBox;
 }  // namespace controls
 
 namespace fatpercent {
@@ -39,7 +39,7 @@ class TForm1 : public shell::MainWindow {
   QLineEdit* Edit2;
   QLineEdit* Edit3;
   controls::PictureButton* BitBtn1;
-  QPlainTextEdit* Memo1;
+  controls::TextBox* Memo1;
   QMenuBar* MainMenu1;
   QAction* OmZelmora1;
 

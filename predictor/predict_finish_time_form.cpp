@@ -2,9 +2,9 @@
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "predictor/help_text.h"
 #include "predictor/pace_model.h"
@@ -14,6 +14,7 @@
 #include "shared/controls/picture_button.h"
 #include "shared/controls/placed_label.h"
 #include "shared/controls/string_grid.h"
+#include "shared/controls/text_box.h"
 #include "shared/shell/about_command.h"
 #include "shared/text/text_settings.h"
 
@@ -119,7 +120,7 @@ void TPredictFinishTimeForm::CreatePredictionPage() {
 void TPredictFinishTimeForm::CreateHelpPage() {
   TabSheet2 = new QWidget;
   PageControl1->addTab(TabSheet2, "Vejledning");
-  Memo1 = new QPlainTextEdit(TabSheet2);
+  Memo1 = new controls::TextBox(TabSheet2);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -128,7 +129,11 @@ void TPredictFinishTimeForm::CreateHelpPage() {
   QStringList lines;
   for (const char16_t* line : HelpLines()) lines << QString::fromUtf16(line);
   Memo1->setPlainText(lines.join('\n'));
-  Memo1->setGeometry(TabSheet2->rect());
+  // The page is laid out only when the window is shown; a layout keeps the box on the page's
+  // client area from then on, at any size and scale.
+  auto* pageLayout = new QVBoxLayout(TabSheet2);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  pageLayout->addWidget(Memo1);
 }
 
 void TPredictFinishTimeForm::FormActivate() {

@@ -5,7 +5,6 @@
 #include "shared/shell/main_window.h"
 
 class QLabel;
-class QPlainTextEdit;
 class QTabWidget;
 class QWidget;
 class QBrush;
@@ -16,6 +15,7 @@ class IntegerSpinBox;
 class MaskedTimeEdit;
 class PictureButton;
 class StringGrid;
+class TextBox;
 enum class GridDrawState;
 }  // namespace controls
 
@@ -41,7 +41,7 @@ class TPredictFinishTimeForm : public shell::MainWindow {
   controls::PictureButton* BitBtn1;
   controls::PictureButton* BitBtn3;
   controls::StringGrid* ColorStringGrid1;
-  QPlainTextEdit* Memo1;
+  controls::TextBox* Memo1;
   QAction* Omprogrammet1;
 
  private:

@@ -15,6 +15,7 @@
 #include "shared/about/about_box.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/picture_button.h"
+#include "shared/controls/text_box.h"
 #include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
 #include "tests/support/test_marks.h"

@@ -17,6 +17,7 @@
 #include "shared/controls/masked_time_edit.h"
 #include "shared/controls/picture_button.h"
 #include "shared/controls/string_grid.h"
+#include "shared/controls/text_box.h"
 #include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
 #include "tests/about/url_catcher.h"
