@@ -1,5 +1,6 @@
 #include "shared/shell/application.h"
 
+#include <QDropEvent>
 #include <QEvent>
 #include <QMessageBox>
 #include <exception>
@@ -14,6 +15,19 @@ namespace shell {
 
 namespace {
 QString applicationTitle;
+
+// No platform sends a drag without data, but a synthetic one reaches Qt's line edits, which read
+// the data without looking.
+bool IsDragWithoutData(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return static_cast<const QDropEvent*>(event)->mimeData() == nullptr;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
 Application::Application(int& argc, char** argv, std::optional<QString> title)
@@ -33,6 +47,10 @@ QString Application::title() {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+  if (IsDragWithoutData(event)) {
+    event->ignore();
+    return true;
+  }
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {

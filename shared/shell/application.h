@@ -9,8 +9,8 @@ namespace shell {
 // The program's application object. It keeps the application title itself (the text of the
 // task-bar button and the caption of the error box; Qt's display name would be appended to every
 // window caption), shows an exception that escapes an event handler in an error box and goes on,
-// reloads the text settings when the desktop's locale changes, and lets menu-bar shortcuts win
-// over the focused control.
+// refuses drags that carry no data, reloads the text settings when the desktop's locale changes,
+// and lets menu-bar shortcuts win over the focused control.
 class Application : public QApplication {
   Q_OBJECT
 

@@ -20,6 +20,7 @@
 #include "shared/shell/application.h"
 #include "shared/shell/error_text.h"
 #include "shared/text/text_settings.h"
+#include "tests/support/foreign_input.h"
 #include "tests/support/message_box_closer.h"
 #include "tests/support/test_marks.h"
 
@@ -116,6 +117,7 @@ class CalculatorWindowTest : public QObject {
   void invalidValueLeavesTheLastResult();
   void returnFromTheAboutBoxSelectsTheFirstUnits();
   void leavingTheTimeFieldWithADigitMissingIsRefused();
+  void pastesAndDropsReachOnlyTheInputs();
 
  private:
   // Builds the window under the given settings (its time mask follows them), shows it and
@@ -652,6 +654,21 @@ void CalculatorWindowTest::leavingTheTimeFieldWithADigitMissingIsRefused() {
   f.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f));
   QTRY_COMPARE(QApplication::focusWidget(), f.MaskEdit1);
+}
+
+// Every way text enters a control (Ctrl+V, Shift+Insert, the context menu, a drop), with an
+// empty clipboard, formatless data, images, files and text: the computed fields take nothing,
+// exactly one target stays ticked, and nothing crashes.
+void CalculatorWindowTest::pastesAndDropsReachOnlyTheInputs() {
+  QVERIFY(showForm(kCommaMarks));
+  Tlommeregnerform& f = *form_;
+  f.CheckBox1->click();  // the distance is computed: its field is disabled, the time is an input
+  QCOMPARE(foreign_input::FeedEveryControl(&f), QStringList());
+  QVERIFY(f.Edit3->text().contains("7,5"));
+  QCOMPARE(
+      int(f.CheckBox1->isChecked()) + int(f.CheckBox2->isChecked()) + int(f.CheckBox3->isChecked()),
+      1);
+  QVERIFY(!f.Edit1->isEnabled());
 }
 
 int main(int argc, char** argv) {

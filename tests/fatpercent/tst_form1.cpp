@@ -18,6 +18,7 @@
 #include "shared/controls/text_box.h"
 #include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
+#include "tests/support/foreign_input.h"
 #include "tests/support/test_marks.h"
 
 using fatpercent::TForm1;
@@ -50,6 +51,7 @@ class TestForm1 : public QObject {
   void backspaceToEmpty();
   void pastedTextIsNotFiltered_data();
   void pastedTextIsNotFiltered();
+  void pastesAndDropsReachOnlyTheInputs();
   void enter_data();
   void enter();
   void altOOpensTheAboutDialog_data();
@@ -413,6 +415,20 @@ void TestForm1::adviceText() {
   QFETCH(QString, line);
   QCOMPARE(form_->Memo1->blockCount(), 9);
   QCOMPARE(form_->Memo1->document()->findBlockByNumber(number - 1).text(), line);
+}
+
+// Every way text enters a control (Ctrl+V, Shift+Insert, the context menu, a drop), with an
+// empty clipboard, formatless data, images, files and text: the inputs and the advice text take
+// the text, the result field takes nothing, and nothing crashes.
+void TestForm1::pastesAndDropsReachOnlyTheInputs() {
+  showForm();
+  QCOMPARE(foreign_input::FeedEveryControl(form_.get()), QStringList());
+  QVERIFY(form_->Edit1->text().contains("7,5"));
+  QVERIFY(form_->Memo1->toPlainText().contains("7,5"));
+  // The result follows the inputs as ever: "7,5" pasted into both reads as a number.
+  form_->Edit1->setText("1700");
+  form_->Edit2->setText("7,5");
+  QCOMPARE(form_->Edit3->text(), QString("16,3"));
 }
 
 void TestForm1::adviceField() {

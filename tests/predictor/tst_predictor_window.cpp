@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "predictor/help_text.h"
@@ -21,6 +23,7 @@
 #include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
 #include "tests/about/url_catcher.h"
+#include "tests/support/foreign_input.h"
 #include "tests/support/message_box_closer.h"
 
 using predictor::TPredictFinishTimeForm;
@@ -295,6 +298,40 @@ class TestPredictorWindow : public QObject {
     QTest::keyClick(f.form.Memo1, Qt::Key_Tab);
     QCOMPARE(f.form.Memo1->toPlainText(), before);
     QVERIFY(!f.form.Memo1->hasFocus());
+  }
+
+  // The help text fills its page once the window is laid out, and wraps inside what it shows.
+  void helpTextFillsItsPage() {
+    Fixture f;
+    QVERIFY(f.ready());
+    f.form.PageControl1->setCurrentIndex(1);
+    QTRY_VERIFY(f.form.Memo1->isVisible());
+    QCOMPARE(f.form.Memo1->geometry(), f.form.TabSheet2->rect());
+    QVERIFY(f.form.TabSheet2->width() < 400);
+    const int visibleWidth = f.form.Memo1->viewport()->width();
+    for (QTextBlock block = f.form.Memo1->document()->begin(); block.isValid();
+         block = block.next()) {
+      const QTextLayout* layout = block.layout();
+      for (int i = 0; i < layout->lineCount(); ++i)
+        QVERIFY2(layout->lineAt(i).naturalTextWidth() <= visibleWidth, qPrintable(block.text()));
+    }
+  }
+
+  // Every way text enters a control (Ctrl+V, Shift+Insert, the context menu, a drop), with an
+  // empty clipboard, formatless data, images, files and text, on both pages: nothing crashes,
+  // and the record's fields and the table still work afterwards.
+  void pastesAndDropsOnBothPages() {
+    Fixture f;
+    QVERIFY(f.ready());
+    QCOMPARE(foreign_input::FeedEveryControl(&f.form), QStringList());
+    f.form.PageControl1->setCurrentIndex(1);
+    QCOMPARE(foreign_input::FeedEveryControl(&f.form), QStringList());
+    QVERIFY(f.form.Memo1->toPlainText().contains("7,5"));
+    f.form.PageControl1->setCurrentIndex(0);
+    f.form.MaskEdit1->setText("00:39:47");
+    f.typeDistance("10000");
+    f.clickBeregn();
+    QCOMPARE(f.cell(0, 64), QString("42195"));
   }
 
   // The about command shows the dialog modally; closing it leaves inputs and rows standing

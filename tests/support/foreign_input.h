@@ -5,9 +5,14 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QUrl>
 #include <QtTest>
+#include <memory>
 
 // Text and other data that reach a control other than by typing: through the clipboard, the X
 // selection, or a drop.
@@ -64,6 +69,43 @@ inline void PasteWithKeys(QWidget* control) {
   QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
   QTest::keyClick(control, Qt::Key_Insert, Qt::ShiftModifier);
   QTest::keyClick(control, Qt::Key_Insert, Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+// The paste entry of a text control's own context menu, triggered (when it is offered at all).
+inline void PasteFromContextMenu(QWidget* control) {
+  std::unique_ptr<QMenu> menu;
+  if (auto* line = qobject_cast<QLineEdit*>(control)) menu.reset(line->createStandardContextMenu());
+  if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+    menu.reset(box->createStandardContextMenu());
+  if (!menu) return;
+  if (auto* pasteEntry = menu->findChild<QAction*>("edit-paste")) pasteEntry->trigger();
+}
+
+// Gives every enabled control of the window that takes the focus every kind of payload, by every
+// paste route and by drop, then leaves it with Escape (which undoes an unfinished time). Returns
+// the read-only fields whose text changed because of it.
+inline QStringList FeedEveryControl(QWidget* window) {
+  const Payload payloads[] = {Payload::Nothing,  Payload::EmptyData, Payload::Image,
+                              Payload::FileList, Payload::Text,      Payload::TextAndImage};
+  QStringList changed;
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    auto* readOnlyField = qobject_cast<QLineEdit*>(control);
+    const bool takesText = control->focusPolicy() != Qt::NoFocus || readOnlyField;
+    if (!control->isVisible() || !control->isEnabled() || !takesText) continue;
+    if (readOnlyField && !readOnlyField->isReadOnly()) readOnlyField = nullptr;
+    const QString before = readOnlyField ? readOnlyField->text() : QString();
+    for (const Payload payload : payloads) {
+      control->setFocus();
+      SetClipboard(payload);
+      PasteWithKeys(control);
+      PasteFromContextMenu(control);
+      const std::unique_ptr<QMimeData> data(MakePayload(payload));
+      DropOnto(control, data.get());
+      QTest::keyClick(control, Qt::Key_Escape);
+    }
+    if (readOnlyField && readOnlyField->text() != before) changed << readOnlyField->objectName();
+  }
+  return changed;
 }
 
 }  // namespace foreign_input
