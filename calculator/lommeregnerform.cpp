@@ -14,6 +14,7 @@
 #include "calculator/solver.h"
 #include "calculator/units.h"
 #include "shared/controls/bevel.h"
+#include "shared/controls/computed_text.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/controls/placed_label.h"
 #include "shared/controls/typed_key_filter.h"
@@ -240,13 +241,14 @@ void Tlommeregnerform::SolveIntoTarget() {
   const QString written = QString::fromStdU32String(solution->text);
   switch (solution->quantity) {
     case Quantity::Distance:
-      Edit1->setText(written);
+      controls::WriteComputedText(*Edit1, written);
       break;
     case Quantity::Speed:
-      Edit2->setText(written);
+      controls::WriteComputedText(*Edit2, written);
       break;
     case Quantity::Time:
       MaskEdit1->setTimeText(written);
+      MaskEdit1->setCursorPosition(0);
       break;
   }
 }
@@ -308,7 +310,7 @@ void Tlommeregnerform::ComboBox2Change() {
   const std::optional<std::u32string> result =
       ConvertUnits(ComboBox1->currentIndex(), ComboBox2->currentIndex(), TextOf(Edit3),
                    text::CurrentTextSettings());
-  if (result) Edit4->setText(QString::fromStdU32String(*result));
+  if (result) controls::WriteComputedText(*Edit4, QString::fromStdU32String(*result));
 }
 
 void Tlommeregnerform::Afslut1Click() {

@@ -9,6 +9,7 @@
 #include "fatpercent/advice_text.h"
 #include "fatpercent/fat_energy.h"
 #include "shared/controls/bevel.h"
+#include "shared/controls/computed_text.h"
 #include "shared/controls/picture_button.h"
 #include "shared/controls/placed_label.h"
 #include "shared/controls/text_box.h"
@@ -120,7 +121,7 @@ void TForm1::CreateAdvice() {
 void TForm1::Edit1Change() {
   const std::u32string percent = FatEnergyPercentText(
       Edit1->text().toStdU32String(), Edit2->text().toStdU32String(), text::CurrentTextSettings());
-  Edit3->setText(QString::fromStdU32String(percent));
+  controls::WriteComputedText(*Edit3, QString::fromStdU32String(percent));
 }
 
 std::optional<char32_t> TForm1::Edit1KeyPress(char32_t key) const {

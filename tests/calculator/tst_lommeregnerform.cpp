@@ -118,6 +118,7 @@ class CalculatorWindowTest : public QObject {
   void returnFromTheAboutBoxSelectsTheFirstUnits();
   void leavingTheTimeFieldWithADigitMissingIsRefused();
   void pastesAndDropsReachOnlyTheInputs();
+  void wideResultsShowTheirStart();
 
  private:
   // Builds the window under the given settings (its time mask follows them), shows it and
@@ -669,6 +670,29 @@ void CalculatorWindowTest::pastesAndDropsReachOnlyTheInputs() {
       int(f.CheckBox1->isChecked()) + int(f.CheckBox2->isChecked()) + int(f.CheckBox3->isChecked()),
       1);
   QVERIFY(!f.Edit1->isEnabled());
+}
+
+// A computed text wider than its field shows its first digits, not its tail.
+void CalculatorWindowTest::wideResultsShowTheirStart() {
+  QVERIFY(showForm(kCommaMarks));
+  Tlommeregnerform& f = *form_;
+  const auto showsItsStart = [](QLineEdit* field, const QString& expected) {
+    QCOMPARE(field->text(), expected);
+    QVERIFY(field->fontMetrics().horizontalAdvance(expected) > field->width());
+    QCOMPARE(field->cursorPosition(), 0);
+  };
+  type(f.Edit3, "99999999");
+  f.ComboBox2->setFocus();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(f.ComboBox2, Qt::Key_Down);
+  QCOMPARE(f.ComboBox2->currentText(), QStringLiteral("yards"));
+  showsItsStart(f.Edit4, QStringLiteral("109361328740,16"));
+
+  f.CheckBox1->click();
+  type(f.Edit2, "99999999");
+  f.CheckBox2->click();
+  f.CheckBox1->click();
+  type(f.MaskEdit1, "235959");
+  showsItsStart(f.Edit1, QStringLiteral("2399972198,22"));
 }
 
 int main(int argc, char** argv) {

@@ -52,6 +52,7 @@ class TestForm1 : public QObject {
   void pastedTextIsNotFiltered_data();
   void pastedTextIsNotFiltered();
   void pastesAndDropsReachOnlyTheInputs();
+  void wideResultShowsItsStart();
   void enter_data();
   void enter();
   void altOOpensTheAboutDialog_data();
@@ -429,6 +430,18 @@ void TestForm1::pastesAndDropsReachOnlyTheInputs() {
   form_->Edit1->setText("1700");
   form_->Edit2->setText("7,5");
   QCOMPARE(form_->Edit3->text(), QString("16,3"));
+}
+
+// A result wider than its field shows its first digits, not its tail.
+void TestForm1::wideResultShowsItsStart() {
+  showForm();
+  QTest::keyClicks(form_->Edit1, "0,001");
+  form_->Edit2->setFocus();
+  QTest::keyClicks(form_->Edit2, "100");
+  QCOMPARE(form_->Edit3->text(), QString("370000000,0"));
+  QVERIFY(form_->Edit3->fontMetrics().horizontalAdvance(form_->Edit3->text()) >
+          form_->Edit3->width());
+  QCOMPARE(form_->Edit3->cursorPosition(), 0);
 }
 
 void TestForm1::adviceField() {
