@@ -110,6 +110,8 @@ void SolverTest::solvesTheTarget_data() {
   AddRow(kmh, Quantity::Time, {"21.0975", "10"}, Result("02:06:35"));
   AddRow(kmh, Quantity::Time, {"0", "12"}, Result("00:00:00"));
   AddRow(kmh, Quantity::Time, {"100", "4"}, Result("25:00:00"));
+  // distance / (speed x 24): distance / speed / 24 and distance / 24 / speed give 00:16:54.
+  AddRow(kmh, Quantity::Time, {"2.056165652777777791", "7.3"}, Result("00:16:53"));
   AddRow(kmh, Quantity::Time, {"99", "1"}, Result("99:00:00"));
   AddRow(kmh, Quantity::Time, {"400", "4"}, Failure(""));
   AddRow(kmh, Quantity::Time, {"1e4000", "1"}, Failure(""));
@@ -124,6 +126,8 @@ void SolverTest::solvesTheTarget_data() {
   AddRow(kmh, Quantity::Distance, {"12", "00:50:00"}, Result("10.00"));
   AddRow(kmh, Quantity::Distance, {"12.5", "01:30:00"}, Result("18.75"));
   AddRow(kmh, Quantity::Distance, {"10", "00:20:00"}, Result("3.33"));
+  // speed x 24 x time: speed x (24 x time) and speed x time x 24 give 5.11.
+  AddRow(kmh, Quantity::Distance, {"6.137999999999999721", "00:50:00"}, Result("5.12"));
   AddRow(kmh, Quantity::Distance, {"0", "01:00:00"}, Result("0.00"));
   AddRow(kmh, Quantity::Distance, {"1e4932", "01:00:00"}, Failure(""));
   AddRow(kmh, Quantity::Distance, {"12", "00:60:00"}, Failure(""));
@@ -133,6 +137,8 @@ void SolverTest::solvesTheTarget_data() {
   // km/h mode, speed from distance and time.
   AddRow(kmh, Quantity::Speed, {"10", "00:50:00"}, Result("12.00"));
   AddRow(kmh, Quantity::Speed, {"42.195", "03:00:00"}, Result("14.07"));
+  // distance / (time x 24): distance / time / 24 and distance / 24 / time give 5.26.
+  AddRow(kmh, Quantity::Speed, {"4.3875000000000001906", "00:50:00"}, Result("5.27"));
   AddRow(kmh, Quantity::Speed, {"10", "00:00:00"}, Failure(""));
   AddRow(kmh, Quantity::Speed, {"0", "00:00:00"}, Failure(""));
   AddRow(kmh, Quantity::Speed, {"10", "1:2:3:4"}, Failure(""));

@@ -112,6 +112,9 @@ void UnitsTest::convertsTheValue_data() {
   AddRow(inch, foot, "10000", "833.33");
   AddRow(inch, inch, "10000", "10000.00");
   AddRow(meter, km, "-1500", "-1.50");
+  // value x source factor x target factor: value x (source x target) and value x target x
+  // source give 5.07.
+  AddRow(miles, miles, "5.064999999999999833", "5.06");
   // From 10^18 on, 15 digits rounded once: just below the half-way point stays down.
   AddRow(km, km, "1000000000000004995", "1E18");
   AddRow(km, km, "1000000000000005000", "1.00000000000001E18");
@@ -130,12 +133,16 @@ void UnitsTest::convertsTheValue_data() {
   AddRow(pounds, 0, "1", "1.00");
   AddRow(pounds, 0, "1000", "999.98");
   AddRow(pounds, 1, "1000", "453.59");
+  // value x (source factor x 2.2046): value x source factor x 2.2046 gives 5.22.
+  AddRow(pounds, 0, "5.215080760740660825", "5.21");
   AddRow(kilograms, 0, "1", "2.20");
   AddRow(kilograms, 0, "100", "220.46");
   AddRow(kilograms, 1, "100", "100.00");
   AddRow(gallons, 0, "1000", "999.99");
   AddRow(gallons, 1, "1", "3.79");
   AddRow(gallons, 1, "1000", "3785.41");
+  // value x (source factor x 0.26417): value x source factor x 0.26417 gives 5.00.
+  AddRow(gallons, 0, "5.0050412430413550287", "5.01");
   AddRow(liters, 0, "1", "0.26");
   AddRow(liters, 0, "100", "26.42");
   AddRow(liters, 1, "100", "100.00");

@@ -53,6 +53,9 @@ void FatEnergyTest::writesTheFatEnergyPercent_data() {
   AddRow("14800", "1", "0.3");  // exactly 0.25: the half rounds away from zero
   AddRow("1000", "-10", "-37.0");
   AddRow("1e4932", "0.0001", "0.0");  // underflows to a tiny number, no error
+  // Fat x 100 x 37, then / energy: fat x 3700, fat x 37 x 100, fat / energy x 100 x 37 and
+  // fat x (100 x 37 / energy) all print 22.3 here.
+  AddRow("1700", "10.222972972972972951", "22.2");
 
   AddRow("0", "10", "...");
   AddRow("0", "0", "...");

@@ -31,6 +31,8 @@ class TestPaceModel : public QObject {
   void paceFactor();
   void table_data();
   void table();
+  void rowOfAFactor_data();
+  void rowOfAFactor();
   void danishTexts();
   void zeroTimeGivesZeros();
   void recordDistanceRowShowsRecord();
@@ -121,6 +123,12 @@ void TestPaceModel::table_data() {
   QTest::newRow("1 m in 23:59:59, 100 m")
       << "23:59:59" << 1 << 1
       << QStringList{"100", "4794:18:16", "47943:02:44", "172594964.2", "17259496.4"};
+  // The record's pace and the model pace are each stored to a double before the division:
+  // kept in extended precision, either one moves the factor by a unit in its last place and
+  // the time in seconds here prints 9570530653.1.
+  QTest::newRow("1 m in 20:43:06, 39000 m")
+      << "20:43:06" << 1 << 62
+      << QStringList{"39000", "2658480:44:13", "68166:10:21", "245398221.9", "9570530653.0"};
 }
 
 void TestPaceModel::table() {
@@ -132,6 +140,27 @@ void TestPaceModel::table() {
   QVERIFY(q.has_value());
   const auto rows = PredictionRows(*q, PointSettings());
   QCOMPARE(int(rows.size()), predictor::kPredictionRowCount);
+  const auto& got = rows[size_t(row - 1)];
+  for (int col = 0; col < predictor::kPredictionColumnCount; ++col)
+    QCOMPARE(Q(got[size_t(col)]), cells[col]);
+}
+
+void TestPaceModel::rowOfAFactor_data() {
+  QTest::addColumn<double>("factor");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QStringList>("cells");
+  // The time is model pace x (kilometres x factor); (model pace x kilometres) x factor and
+  // (model pace x factor) x kilometres both print 7455.1 in the time in seconds.
+  QTest::newRow("1.3662271128044015, 29000 m")
+      << 0x1.5dc10f606745bp+0 << 52
+      << QStringList{"29000", "02:04:15", "00:04:17", "257.1", "7455.2"};
+}
+
+void TestPaceModel::rowOfAFactor() {
+  QFETCH(double, factor);
+  QFETCH(int, row);
+  QFETCH(QStringList, cells);
+  const auto rows = PredictionRows(factor, PointSettings());
   const auto& got = rows[size_t(row - 1)];
   for (int col = 0; col < predictor::kPredictionColumnCount; ++col)
     QCOMPARE(Q(got[size_t(col)]), cells[col]);
