@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "shared/controls/string_grid_model.h"
 #include "shared/controls/string_grid_parts.h"
@@ -52,6 +53,9 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent)
   setGridStyle(Qt::SolidLine);
   setWordWrap(false);
   setCornerButtonEnabled(false);
+  // Whole rows and columns: by pixels, a body row could stop half under the fixed row.
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
 
   // The top-left fixed cell sits where the view keeps its corner button; paint it ourselves.
   corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
@@ -133,9 +137,8 @@ void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int ro
   painter->setClipRect(area, Qt::IntersectClip);
   painter->fillRect(area, brush);
 
-  QFont font = this->font();
   const QBrush brushBefore = brush;
-  emit getCellColor(row, col, state, &brush, &font);
+  const QFont font = cellFont(col, row, state, &brush);
   if (brush != brushBefore) painter->fillRect(area, brush);
 
   if (Has(state, GridDrawState::Fixed)) DrawRaisedEdge(painter, area, colours);
@@ -145,6 +148,62 @@ void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int ro
   painter->drawText(area.left() + kTextInset, baseline, cells_->cell(col, row));
   if (Has(state, GridDrawState::Focused)) DrawFocusFrame(painter, area, textColour);
   painter->restore();
+}
+
+void StringGrid::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  alignWholeSectionsAtTheEnd();
+}
+
+void StringGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  alignWholeSectionsAtTheEnd();
+}
+
+// At the end of its range Qt puts the last row against the bottom edge, which leaves the top row
+// cut by the fixed row. The range already ends where the last rows fit whole, so start the view
+// at that row instead; the last row stays in full view, with room to spare below it.
+void StringGrid::alignWholeSectionsAtTheEnd() {
+  const std::pair<QHeaderView*, QScrollBar*> axes[] = {{verticalHeader(), verticalScrollBar()},
+                                                       {horizontalHeader(), horizontalScrollBar()}};
+  for (const auto& [header, bar] : axes) {
+    if (bar->maximum() == 0 || bar->value() != bar->maximum()) continue;
+    const int wholeStart = header->sectionPosition(header->logicalIndex(bar->value()));
+    if (header->offset() == wholeStart) continue;
+    header->setOffset(wholeStart);
+    viewport()->update();
+  }
+}
+
+QFont StringGrid::cellFont(int col, int row, GridDrawState state, QBrush* brush) {
+  QFont font = this->font();
+  emit getCellColor(row, col, state, brush, &font);
+  return font;
+}
+
+bool StringGrid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (!showClippedText(help->pos(), help->globalPos())) {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QTableView::viewportEvent(event);
+}
+
+bool StringGrid::showClippedText(const QPoint& at, const QPoint& globalAt) {
+  const QModelIndex index = indexAt(at);
+  if (!index.isValid()) return false;
+  const int col = index.column() + 1;
+  const int row = index.row() + 1;
+  const QString text = cells_->cell(col, row);
+  QBrush brush;
+  const QFont font = cellFont(col, row, GridDrawState::None, &brush);
+  if (kTextInset + QFontMetrics(font).horizontalAdvance(text) <= columnWidth_) return false;
+  QToolTip::showText(globalAt, text, viewport(), visualRect(index));
+  return true;
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -17,7 +17,9 @@ class StringGridModel;
 // like headers. Cells are not editable; the user selects a range of them. For every cell it
 // paints, the grid resets the font to its own, fills the background, emits getCellColor (a
 // handler may change the brush and the font for that one cell) and draws the text 2 px in from
-// the cell's left and top edges, clipped to the cell. Enter is left to the window.
+// the cell's left and top edges, clipped to the cell. Enter is left to the window. It scrolls by
+// whole rows and columns, so no body row lies half under the fixed row, and a body cell whose
+// text is clipped shows the whole text as its tooltip.
 class StringGrid : public QTableView {
   Q_OBJECT
 
@@ -48,8 +50,16 @@ class StringGrid : public QTableView {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void updateGeometries() override;
 
  private:
+  // The cell's font: the grid's own, as the paint hook leaves it for that cell.
+  QFont cellFont(int col, int row, GridDrawState state, QBrush* brush);
+  bool showClippedText(const QPoint& at, const QPoint& globalAt);
+  void alignWholeSectionsAtTheEnd();
+
   StringGridModel* cells_;
   QWidget* corner_;
   int columnWidth_ = 0;

@@ -2,6 +2,9 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "shared/controls/string_grid.h"
@@ -193,6 +196,68 @@ class TestStringGrid : public QObject {
     QWidget* fixedColumn = grid->verticalHeader()->viewport();
     QTest::mouseClick(fixedColumn, Qt::LeftButton, Qt::NoModifier, QPoint(10, 40));
     QCOMPARE(grid->selectionModel()->selectedIndexes().size(), 9);
+  }
+
+  // However the grid is scrolled to its end, the top body row lies wholly below the fixed row and
+  // the last row is wholly in view.
+  void scrollsByWholeRows_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("wheel") << "wheel";
+    QTest::newRow("Ctrl+End") << "Ctrl+End";
+    QTest::newRow("scroll bar") << "scroll bar";
+    QTest::newRow("arrow keys") << "arrow keys";
+  }
+  void scrollsByWholeRows() {
+    QFETCH(QString, route);
+    std::unique_ptr<StringGrid> grid(MakeGrid());
+    for (int row = 1; row < grid->rowCount(); ++row) grid->setCell(0, row, QString::number(row));
+    grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+    grid->setFocus();
+    QScrollBar* bar = grid->verticalScrollBar();
+    if (route == "wheel") {
+      for (int i = 0; i < 40; ++i) {
+        QWheelEvent wheel(QPointF(100, 100), grid->viewport()->mapToGlobal(QPointF(100, 100)),
+                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &wheel);
+      }
+    } else if (route == "Ctrl+End") {
+      QTest::keyClick(grid.get(), Qt::Key_End, Qt::ControlModifier);
+    } else if (route == "scroll bar") {
+      bar->setValue(bar->maximum());
+    } else {
+      for (int i = 0; i < 70; ++i) QTest::keyClick(grid.get(), Qt::Key_Down);
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    const int topRow = grid->rowAt(0);
+    QVERIFY(grid->visualRect(grid->model()->index(topRow, 0)).top() >= 0);
+    const int lastRow = grid->rowCount() - 2;
+    QVERIFY(grid->visualRect(grid->model()->index(lastRow, 0)).bottom() <
+            grid->viewport()->height());
+    // A step back up shows one more whole row at the top.
+    bar->setValue(bar->maximum() - 1);
+    QCOMPARE(grid->rowAt(0), topRow - 1);
+    QCOMPARE(grid->visualRect(grid->model()->index(topRow - 1, 0)).top(), 0);
+  }
+
+  // A cell whose text the column cuts off shows the whole text as its tooltip; others show none.
+  void clippedTextInATooltip() {
+    std::unique_ptr<StringGrid> grid(MakeGrid());
+    grid->setCell(1, 1, "3349092:20:00");
+    grid->setCell(2, 1, "00:39:47");
+    grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+    // Short texts first: a hidden tooltip fades out only after a while.
+    const auto tooltipAt = [&grid](int col, int row) {
+      const QPoint at = grid->cellRect(col, row).center() - grid->viewport()->pos();
+      QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+      QApplication::sendEvent(grid->viewport(), &help);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tooltipAt(2, 1), QString());
+    QCOMPARE(tooltipAt(3, 1), QString());
+    QCOMPARE(tooltipAt(1, 1), QString("3349092:20:00"));
   }
 };
 
