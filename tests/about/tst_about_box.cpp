@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 #include <functional>
 
@@ -126,8 +127,11 @@ void TestAboutBox::makerDetails() {
   QCOMPARE(box.siLabel2->text(), about::RightsNotice());
   QCOMPARE(box.siLabel2->font(), box.font());
   QCOMPARE(box.KURL21->address(), about::HomePageAddress());
-  QVERIFY(!about::HomePageAddress().isEmpty());
-  QVERIFY(!about::RightsNotice().isEmpty());
+  // Both name the maker whose name the programs' menus carry.
+  QVERIFY2(about::RightsNotice().contains(QStringLiteral("Zelmora")),
+           qPrintable(about::RightsNotice()));
+  QVERIFY2(QUrl::fromUserInput(about::HomePageAddress()).host().contains(QStringLiteral("zelmora")),
+           qPrintable(about::HomePageAddress()));
   QCOMPARE(box.KURL21->mode(), about::LinkLabel::Mode::Url);
   QCOMPARE(box.Label3->text(), QString());
   QVERIFY(box.Label3->wordWrap());

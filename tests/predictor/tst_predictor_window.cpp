@@ -14,6 +14,7 @@
 #include "predictor/predict_finish_time_form.h"
 #include "shared/about/about_box.h"
 #include "shared/about/link_label.h"
+#include "shared/about/maker_details.h"
 #include "shared/controls/beep.h"
 #include "shared/controls/integer_spin_box.h"
 #include "shared/controls/masked_time_edit.h"
@@ -357,7 +358,7 @@ class TestPredictorWindow : public QObject {
     QVERIFY(sawDialog);
     QVERIFY(!about::AboutBox->isVisible());
     QCOMPARE(catcher.opened.size(), 1);
-    QCOMPARE(catcher.opened.first().host(), QString("www.example.com"));
+    QCOMPARE(catcher.opened.first().host(), QUrl::fromUserInput(about::HomePageAddress()).host());
     f.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
     QTRY_COMPARE(f.row(0), kHeader);
