@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "shared/shell/startup.h"
+#include "tests/monkey/field_patterns.h"
+
+namespace monkey {
+
+// How an event may end a window. A window that closes on any other event is a failure.
+enum class EndKind {
+  Enter,          // Enter or Return, clicking the default button
+  SpaceOnButton,  // Space on a focused push button
+  ClickOnButton,  // a mouse click on a push button
+  CtrlX,          // the exit command's shortcut
+  ClickOnMenu,    // a click on a command of the menu bar
+  KeyInMenu,      // Enter or Space on a command the keyboard highlighted in the menu bar
+};
+
+QString NameOf(EndKind kind);
+
+// What one program's window must hold after every event. Controls are found by their kind, their
+// place and their state, not by name, so that renaming the window's members changes nothing here.
+class WindowChecks {
+ public:
+  virtual ~WindowChecks() = default;
+  // Called before each event, to note what the event may change.
+  virtual void before() {}
+  // Called after each event; returns what broke, or an empty text.
+  virtual QString after() = 0;
+};
+
+struct ProgramUnderTest {
+  QString name;
+  // The title and the about dialog's title word, as the program's main() gives them.
+  shell::ProgramInfo info;
+  std::function<std::unique_ptr<QWidget>()> createWindow;
+  std::set<EndKind> designedEnds;
+  std::function<std::unique_ptr<WindowChecks>(QWidget& window, Marks marks)> checks;
+};
+
+// The whole run: parses the options, supervises child runs and reports. Returns the exit code.
+int MonkeyMain(int argc, char** argv, const ProgramUnderTest& program);
+
+}  // namespace monkey
