@@ -24,8 +24,19 @@ void TestProgramTexts::defaultTitle_data() {
                                           << "Gorvane";
   QTest::newRow("/opt/GORVANE") << "/opt/GORVANE"
                                 << "Gorvane";
-  QTest::newRow("gorvane: first letter kept") << "gorvane"
+  QTest::newRow("/usr/bin/gorvane: installed name") << "/usr/bin/gorvane"
+                                                    << "Gorvane";
+  QTest::newRow("/usr/bin/kronvala: installed name") << "/usr/bin/kronvala"
+                                                     << "Kronvala";
+  QTest::newRow("tallimo: installed name") << "tallimo"
+                                           << "Tallimo";
+  QTest::newRow("gOrvane: first letter kept") << "gOrvane"
                                               << "gorvane";
+  QTest::newRow("abc.exe: capital for a name without capitals") << "abc.exe"
+                                                                << "Abc";
+  QTest::newRow("2go: digit first") << "2go"
+                                    << "2go";
+  QTest::newRow("ærø: non-ASCII capital") << QString::fromUtf8("ærø") << QString::fromUtf8("Ærø");
   QTest::newRow("folder with a full stop") << "/home/x.y/ABC"
                                            << "Abc";
   QTest::newRow("ÆBLEGRØD.EXE") << QString::fromUtf8("ÆBLEGRØD.EXE")
