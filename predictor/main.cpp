@@ -1,4 +1,4 @@
-#include "predictor/predict_finish_time_form.h"
+#include "predictor/predictor_window.h"
 #include "shared/shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -6,5 +6,5 @@ int main(int argc, char** argv) {
   info.title = QString::fromUtf8("Løbetider");
   info.aboutTitleWord = "Skarvelin";
   info.iconPath = ":/icons/kronvala.svg";
-  return shell::Run<predictor::TPredictFinishTimeForm>(argc, argv, info);
+  return shell::Run<predictor::PredictorWindow>(argc, argv, info);
 }

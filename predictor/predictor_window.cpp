@@ -1,4 +1,4 @@
-#include "predictor/predict_finish_time_form.h"
+#include "predictor/predictor_window.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -16,11 +16,10 @@
 #include "shared/controls/string_grid.h"
 #include "shared/controls/text_box.h"
 #include "shared/shell/about_command.h"
+#include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
 
 namespace predictor {
-
-TPredictFinishTimeForm* PredictFinishTimeForm = nullptr;
 
 namespace {
 
@@ -41,6 +40,14 @@ class FixedWidthTabBar : public QTabBar {
   int width_;
 };
 
+// The table's distance and time columns are bold, the fixed ones included.
+controls::CellStyle DistanceAndTimeInBold(int col, int /*row*/, controls::GridDrawState /*state*/,
+                                          const controls::CellStyle& standard) {
+  controls::CellStyle style = standard;
+  style.font.setBold(col < 2);
+  return style;
+}
+
 class PageControl : public QTabWidget {
  public:
   explicit PageControl(QWidget* parent) : QTabWidget(parent) {
@@ -50,128 +57,121 @@ class PageControl : public QTabWidget {
 
 }  // namespace
 
-TPredictFinishTimeForm::TPredictFinishTimeForm(QWidget* parent)
-    : shell::MainWindow(kClientSize, parent) {
-  setObjectName("PredictFinishTimeForm");
+PredictorWindow::PredictorWindow(QWidget* parent) : shell::MainWindow(kClientSize, parent) {
+  setObjectName("predictorWindow");
   setWindowTitle(QString::fromUtf8("Beregn mulige løbetider..."));
 
-  PageControl1 = new PageControl(centralWidget());
-  PageControl1->setGeometry(QRect(QPoint(0, 0), kClientSize));
-  CreatePredictionPage();
-  CreateHelpPage();
-  PageControl1->setCurrentWidget(TabSheet1);
+  pages_ = new PageControl(centralWidget());
+  pages_->setObjectName("pages");
+  pages_->setGeometry(QRect(QPoint(0, 0), kClientSize));
+  createPredictionPage();
+  createHelpPage();
+  pages_->setCurrentWidget(predictionPage_);
 
-  Omprogrammet1 = menuBar()->addAction("Om programmet...");
+  aboutCommand_ = menuBar()->addAction("Om programmet...");
+  aboutCommand_->setObjectName("aboutCommand");
 
-  setDefaultButton(BitBtn3);
-  setTabOrder(SpinEdit1, MaskEdit1);
-  setTabOrder(MaskEdit1, BitBtn1);
-  setTabOrder(BitBtn1, BitBtn3);
-  setTabOrder(BitBtn3, ColorStringGrid1);
-  SpinEdit1->setFocus();
+  setDefaultButton(closeButton_);
+  setTabOrder(recordDistance_, recordTime_);
+  setTabOrder(recordTime_, calculateButton_);
+  setTabOrder(calculateButton_, closeButton_);
+  setTabOrder(closeButton_, predictionTable_);
+  recordDistance_->setFocus();
 
-  connect(this, &shell::MainWindow::activated, this, &TPredictFinishTimeForm::FormActivate);
-  connect(BitBtn1, &QPushButton::clicked, this, &TPredictFinishTimeForm::BitBtn1Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &TPredictFinishTimeForm::BitBtn3Click);
-  connect(Omprogrammet1, &QAction::triggered, this, &TPredictFinishTimeForm::Omprogrammet1Click);
-  connect(ColorStringGrid1, &controls::StringGrid::getCellColor, this,
-          &TPredictFinishTimeForm::ColorStringGrid1GetCellColor);
-
-  PredictFinishTimeForm = this;
+  connect(this, &shell::MainWindow::activated, this, &PredictorWindow::writeTableHeader);
+  connect(calculateButton_, &QPushButton::clicked, this, &PredictorWindow::showPredictions);
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(aboutCommand_, &QAction::triggered, this, &shell::ShowAboutDialog);
+  connect(recordTime_, &controls::MaskedTimeEdit::leaveRefused, this,
+          &shell::Application::ShowError);
+  predictionTable_->setCellStyleHook(DistanceAndTimeInBold);
 }
 
-TPredictFinishTimeForm::~TPredictFinishTimeForm() {
-  if (PredictFinishTimeForm == this) PredictFinishTimeForm = nullptr;
-}
+void PredictorWindow::createPredictionPage() {
+  predictionPage_ = new QWidget;
+  predictionPage_->setObjectName("predictionPage");
+  pages_->addTab(predictionPage_, QString::fromUtf8("Løbetider"));
 
-void TPredictFinishTimeForm::CreatePredictionPage() {
-  TabSheet1 = new QWidget;
-  PageControl1->addTab(TabSheet1, QString::fromUtf8("Løbetider"));
+  recordFrame_ = new controls::Bevel(predictionPage_);
+  recordFrame_->setGeometry(24, 16, 201, 81);
+  distanceLabel_ = controls::PlaceLabel("Distance (m)", 56, 32, predictionPage_);
+  timeLabel_ = controls::PlaceLabel("Tid (tt:mm:ss)", 136, 32, predictionPage_);
+  recordLabel_ = controls::PlaceLabel("PR:", 32, 64, predictionPage_);
 
-  Bevel1 = new controls::Bevel(TabSheet1);
-  Bevel1->setGeometry(24, 16, 201, 81);
-  Label1 = controls::PlaceLabel("Distance (m)", 56, 32, TabSheet1);
-  Label2 = controls::PlaceLabel("Tid (tt:mm:ss)", 136, 32, TabSheet1);
-  Label3 = controls::PlaceLabel("PR:", 32, 64, TabSheet1);
+  recordDistance_ = new controls::IntegerSpinBox(predictionPage_);
+  recordDistance_->setObjectName("recordDistance");
+  recordDistance_->setGeometry(56, 56, 65, 22);
+  recordDistance_->setRange(0, 1000000);
+  recordDistance_->setSingleStep(50);
+  recordDistance_->setValue(10000);
 
-  SpinEdit1 = new controls::IntegerSpinBox(TabSheet1);
-  SpinEdit1->setGeometry(56, 56, 65, 22);
-  SpinEdit1->setRange(0, 1000000);
-  SpinEdit1->setSingleStep(50);
-  SpinEdit1->setValue(10000);
-
-  MaskEdit1 = new controls::MaskedTimeEdit(TabSheet1);
-  MaskEdit1->setGeometry(136, 56, 57, 21);
+  recordTime_ = new controls::MaskedTimeEdit(predictionPage_);
+  recordTime_->setObjectName("recordTime");
+  recordTime_->setGeometry(136, 56, 57, 21);
   const QChar mark = QChar(char16_t(text::CurrentTextSettings().TimeMark));
-  MaskEdit1->setTimeText(QString("00") + mark + "39" + mark + "47");
+  recordTime_->setTimeText(QString("00") + mark + "39" + mark + "47");
 
-  BitBtn1 = new controls::PictureButton("Beregn", controls::CalculatorPicture(), TabSheet1);
-  BitBtn1->setGeometry(288, 54, 75, 25);
-  BitBtn3 = new controls::PictureButton("Afslut", controls::OkPicture(), TabSheet1);
-  BitBtn3->setGeometry(288, 16, 75, 25);
+  calculateButton_ =
+      new controls::PictureButton("Beregn", controls::CalculatorPicture(), predictionPage_);
+  calculateButton_->setObjectName("calculateButton");
+  calculateButton_->setGeometry(288, 54, 75, 25);
+  closeButton_ = new controls::PictureButton("Afslut", controls::OkPicture(), predictionPage_);
+  closeButton_->setObjectName("closeButton");
+  closeButton_->setGeometry(288, 16, 75, 25);
 
-  ColorStringGrid1 =
-      new controls::StringGrid(kPredictionColumnCount, kPredictionRowCount + 1, TabSheet1);
-  ColorStringGrid1->setGeometry(24, 108, 337, 217);
-  ColorStringGrid1->setDefaultColumnWidth(62);
-  ColorStringGrid1->setDefaultRowHeight(16);
+  predictionTable_ =
+      new controls::StringGrid(kPredictionColumnCount, kPredictionRowCount + 1, predictionPage_);
+  predictionTable_->setObjectName("predictionTable");
+  predictionTable_->setGeometry(24, 108, 337, 217);
+  predictionTable_->setDefaultColumnWidth(62);
+  predictionTable_->setDefaultRowHeight(16);
 }
 
-void TPredictFinishTimeForm::CreateHelpPage() {
-  TabSheet2 = new QWidget;
-  PageControl1->addTab(TabSheet2, "Vejledning");
-  Memo1 = new controls::TextBox(TabSheet2);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+void PredictorWindow::createHelpPage() {
+  helpPage_ = new QWidget;
+  helpPage_->setObjectName("helpPage");
+  pages_->addTab(helpPage_, "Vejledning");
+  helpText_ = new controls::TextBox(helpPage_);
+  helpText_->setObjectName("helpText");
+  helpText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  helpText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab moves on to the next control; Enter is a new line in the text.
-  Memo1->setTabChangesFocus(true);
+  helpText_->setTabChangesFocus(true);
   QStringList lines;
   for (const char16_t* line : HelpLines()) lines << QString::fromUtf16(line);
-  Memo1->setPlainText(lines.join('\n'));
+  helpText_->setPlainText(lines.join('\n'));
   // The page is laid out only when the window is shown; a layout keeps the box on the page's
   // client area from then on, at any size and scale.
-  auto* pageLayout = new QVBoxLayout(TabSheet2);
+  auto* pageLayout = new QVBoxLayout(helpPage_);
   pageLayout->setContentsMargins(0, 0, 0, 0);
-  pageLayout->addWidget(Memo1);
+  pageLayout->addWidget(helpText_);
 }
 
-void TPredictFinishTimeForm::FormActivate() {
-  ColorStringGrid1->setCell(0, 0, "Dist. (m)");
-  ColorStringGrid1->setCell(1, 0, "Tid");
-  ColorStringGrid1->setCell(4, 0, "Tid i sek.");
-  ColorStringGrid1->setCell(3, 0, "sek/km");
-  ColorStringGrid1->setCell(2, 0, "min/km");
+void PredictorWindow::writeTableHeader() {
+  predictionTable_->setCell(0, 0, "Dist. (m)");
+  predictionTable_->setCell(1, 0, "Tid");
+  predictionTable_->setCell(4, 0, "Tid i sek.");
+  predictionTable_->setCell(3, 0, "sek/km");
+  predictionTable_->setCell(2, 0, "min/km");
 }
 
-void TPredictFinishTimeForm::BitBtn1Click() {
+void PredictorWindow::showPredictions() {
   const text::TextSettings& settings = text::CurrentTextSettings();
-  const auto paceFactor =
-      ComputePaceFactor(MaskEdit1->timeText().toStdU32String(), SpinEdit1->value(), settings);
+  const auto paceFactor = ComputePaceFactor(recordTime_->timeText().toStdU32String(),
+                                            recordDistance_->value(), settings);
   // Without a pace factor the table is emptied: no stale rows beside inputs they don't fit.
   const std::vector<PredictionRow> rows =
       paceFactor ? PredictionRows(*paceFactor, settings) : std::vector<PredictionRow>();
+  // Each row's cells are written in the order their values are computed (distance, seconds, time,
+  // pace in seconds, pace); nothing shows the order, as the table repaints after the handler.
   static constexpr int kWriteOrder[kPredictionColumnCount] = {0, 4, 1, 3, 2};
   for (int row = 1; row <= kPredictionRowCount; ++row) {
     for (int col : kWriteOrder) {
-      ColorStringGrid1->setCell(
+      predictionTable_->setCell(
           col, row, rows.empty() ? QString() : QString::fromStdU32String(rows[row - 1][col]));
     }
   }
-}
-
-void TPredictFinishTimeForm::BitBtn3Click() {
-  close();
-}
-
-void TPredictFinishTimeForm::Omprogrammet1Click() {
-  shell::ShowAboutBox();
-}
-
-void TPredictFinishTimeForm::ColorStringGrid1GetCellColor(int /*row*/, int col,
-                                                          controls::GridDrawState /*state*/,
-                                                          QBrush* /*brush*/, QFont* font) {
-  font->setBold(col < 2);
 }
 
 }  // namespace predictor

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QFont>
-
 #include "shared/shell/main_window.h"
 
+class QAction;
 class QLabel;
 class QTabWidget;
 class QWidget;
-class QBrush;
 
 namespace controls {
 class Bevel;
@@ -16,47 +14,48 @@ class MaskedTimeEdit;
 class PictureButton;
 class StringGrid;
 class TextBox;
-enum class GridDrawState;
 }  // namespace controls
 
 namespace predictor {
 
-// The predictor's main window: a personal record in, 64 predicted finish times out.
-class TPredictFinishTimeForm : public shell::MainWindow {
+// The predictor's main window. On its first page the runner enters a personal record (a
+// distance in metres and the time run over it); "Beregn" fills the table below with the
+// predicted times for 64 distances. The second page holds the help text.
+//
+// Its controls carry object names for tests: "pages", "predictionPage", "helpPage",
+// "recordDistance", "recordTime", "calculateButton", "closeButton", "predictionTable",
+// "helpText" and "aboutCommand".
+class PredictorWindow : public shell::MainWindow {
   Q_OBJECT
 
  public:
-  explicit TPredictFinishTimeForm(QWidget* parent = nullptr);
-  ~TPredictFinishTimeForm() override;
-
-  QTabWidget* PageControl1;
-  QWidget* TabSheet1;
-  QWidget* TabSheet2;
-  controls::Bevel* Bevel1;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  controls::IntegerSpinBox* SpinEdit1;
-  controls::MaskedTimeEdit* MaskEdit1;
-  controls::PictureButton* BitBtn1;
-  controls::PictureButton* BitBtn3;
-  controls::StringGrid* ColorStringGrid1;
-  controls::TextBox* Memo1;
-  QAction* Omprogrammet1;
+  explicit PredictorWindow(QWidget* parent = nullptr);
 
  private:
-  void CreatePredictionPage();
-  void CreateHelpPage();
+  void createPredictionPage();
+  void createHelpPage();
 
-  void FormActivate();
-  void BitBtn1Click();
-  void BitBtn3Click();
-  void Omprogrammet1Click();
-  void ColorStringGrid1GetCellColor(int row, int col, controls::GridDrawState state, QBrush* brush,
-                                    QFont* font);
+  // Writes the table's header row; the window does so each time it becomes active.
+  void writeTableHeader();
+  // Computes the pace factor from the record and writes the 64 rows, or empties them when the
+  // record gives none.
+  void showPredictions();
+
+  QTabWidget* pages_;
+  QWidget* predictionPage_;
+  QWidget* helpPage_;
+  controls::Bevel* recordFrame_;
+  QLabel* distanceLabel_;
+  QLabel* timeLabel_;
+  QLabel* recordLabel_;
+  controls::IntegerSpinBox* recordDistance_;
+  controls::MaskedTimeEdit* recordTime_;
+  controls::PictureButton* calculateButton_;
+  // "Afslut" is the window's default button: Enter that no control claims ends the program.
+  controls::PictureButton* closeButton_;
+  controls::StringGrid* predictionTable_;
+  controls::TextBox* helpText_;
+  QAction* aboutCommand_;
 };
-
-// The program-wide reference to the one main window.
-extern TPredictFinishTimeForm* PredictFinishTimeForm;
 
 }  // namespace predictor

@@ -2,7 +2,7 @@
 
 #include "bench/common/offscreen_app.h"
 #include "predictor/pace_model.h"
-#include "predictor/predict_finish_time_form.h"
+#include "predictor/predictor_window.h"
 #include "shared/controls/integer_spin_box.h"
 #include "shared/controls/picture_button.h"
 #include "shared/controls/string_grid.h"
@@ -26,17 +26,20 @@ BENCHMARK(BM_PredictionRows)->Unit(benchmark::kMicrosecond);
 
 // A click on "Beregn" in a shown window: compute, 320 cell writes, and the grid's repaint.
 void BM_ComputeClickWithRepaint(benchmark::State& state) {
-  predictor::TPredictFinishTimeForm form;
+  predictor::PredictorWindow form;
+  auto* recordDistance = form.findChild<controls::IntegerSpinBox*>("recordDistance");
+  auto* calculateButton = form.findChild<QPushButton*>("calculateButton");
+  auto* predictionTable = form.findChild<controls::StringGrid*>("predictionTable");
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
   QCoreApplication::processEvents();
   bool alternate = false;
   for (auto _ : state) {
     // Alternate the record so every click really changes every cell.
-    form.SpinEdit1->setValue(alternate ? 10000 : 5000);
+    recordDistance->setValue(alternate ? 10000 : 5000);
     alternate = !alternate;
-    form.BitBtn1->click();
-    form.ColorStringGrid1->viewport()->repaint();
+    calculateButton->click();
+    predictionTable->viewport()->repaint();
   }
 }
 BENCHMARK(BM_ComputeClickWithRepaint)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,4 @@
-#include "shared/about/about_box.h"
+#include "shared/about/about_dialog.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,8 +14,6 @@
 #include "shared/controls/window_look.h"
 
 namespace about {
-
-TAboutBox* AboutBox = nullptr;
 
 namespace {
 
@@ -50,53 +48,58 @@ QFont TitleFont() {
   return font;
 }
 
-TAboutBox::TAboutBox(const QString& titleWord, QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(const QString& titleWord, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Om programmet..."));
   controls::ApplyWindowLook(this);
   controls::SetClientSize(this, kClientSize);
 
   // A lowered outer and a raised inner 1-px bevel: the etched box.
-  Panel1 = new QFrame(this);
-  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Panel1->setLineWidth(1);
-  Panel1->setMidLineWidth(0);
-  Panel1->setGeometry(8, 8, 321, 153);
+  panel_ = new QFrame(this);
+  panel_->setObjectName(QStringLiteral("panel"));
+  panel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  panel_->setLineWidth(1);
+  panel_->setMidLineWidth(0);
+  panel_->setGeometry(8, 8, 321, 153);
 
-  Label3 = new QLabel(Panel1);
-  Label3->setTextFormat(Qt::PlainText);
-  Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label3->setWordWrap(true);
-  Label3->setText(TermsNotice());
+  termsNotice_ = new QLabel(panel_);
+  termsNotice_->setObjectName(QStringLiteral("termsNotice"));
+  termsNotice_->setTextFormat(Qt::PlainText);
+  termsNotice_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  termsNotice_->setWordWrap(true);
+  termsNotice_->setText(TermsNotice());
   const int noticeHeight =
-      std::max(Label3->heightForWidth(kNoticeWidth), Label3->fontMetrics().height());
-  Label3->setGeometry(24, 88, kNoticeWidth, noticeHeight);
+      std::max(termsNotice_->heightForWidth(kNoticeWidth), termsNotice_->fontMetrics().height());
+  termsNotice_->setGeometry(24, 88, kNoticeWidth, noticeHeight);
 
   // The title's own font is set when the dialog is first shown: matching that family is the
   // dearest step of building the dialog, which the program builds hidden at start-up.
-  siLabel1 = new Label3D(QuotedTitle(titleWord), Panel1);
-  MakeRed(siLabel1);
-  siLabel1->move(88, 8);
+  title_ = new Label3D(QuotedTitle(titleWord), panel_);
+  title_->setObjectName(QStringLiteral("title"));
+  MakeRed(title_);
+  title_->move(88, 8);
 
-  siLabel2 = new Label3D(RightsNotice(), Panel1);
-  siLabel2->move(88, 40);
+  rightsNotice_ = new Label3D(RightsNotice(), panel_);
+  rightsNotice_->setObjectName(QStringLiteral("rightsNotice"));
+  rightsNotice_->move(88, 40);
 
   // On the dialog itself, above the panel, between the rights notice and the terms notice.
-  KURL21 = new LinkLabel(this);
-  KURL21->setMode(LinkLabel::Mode::Url);
-  KURL21->setAddress(HomePageAddress());
-  KURL21->move(56, 72);
-  KURL21->raise();
+  homePageLink_ = new LinkLabel(this);
+  homePageLink_->setObjectName(QStringLiteral("homePageLink"));
+  homePageLink_->setMode(LinkLabel::Mode::Url);
+  homePageLink_->setAddress(HomePageAddress());
+  homePageLink_->move(56, 72);
+  homePageLink_->raise();
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
   if (!titleFontSet_) {
-    siLabel1->setFont(TitleFont());
+    title_->setFont(TitleFont());
     titleFontSet_ = true;
   }
   QDialog::showEvent(event);
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:

@@ -16,19 +16,16 @@ class LinkLabel;
 // The about dialog: the program's title word, the maker's rights notice, the maker's home-page
 // link and the terms-of-use notice. It is a fixed layout with no buttons, shown modally; only its
 // title-bar close button (or Alt+F4) closes it, which hides it and keeps its position.
-class TAboutBox : public QDialog {
+//
+// Its parts carry object names for tests: "panel", "title", "rightsNotice", "homePageLink" and
+// "termsNotice".
+class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The title word is shown between double quotation marks; a word that already carries them
   // is shown as it is.
-  explicit TAboutBox(const QString& titleWord, QWidget* parent = nullptr);
-
-  QFrame* Panel1;
-  QLabel* Label3;
-  Label3D* siLabel1;
-  Label3D* siLabel2;
-  LinkLabel* KURL21;
+  explicit AboutDialog(const QString& titleWord, QWidget* parent = nullptr);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -36,11 +33,13 @@ class TAboutBox : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  QFrame* panel_;
+  QLabel* termsNotice_;
+  Label3D* title_;
+  Label3D* rightsNotice_;
+  LinkLabel* homePageLink_;
   bool titleFontSet_ = false;
 };
-
-// The program's one about dialog, created hidden at start-up.
-extern TAboutBox* AboutBox;
 
 // The title word between double quotation marks.
 QString QuotedTitle(const QString& titleWord);

@@ -58,8 +58,6 @@ class RefusedPressSwallower : public QObject {
 
 }  // namespace
 
-InvalidInputError::InvalidInputError() : std::runtime_error(kInvalidInputMessage) {}
-
 QString TimeInputMask(char32_t timeMark) {
   // Escaped, so that a mark that is also a mask letter stands for itself.
   const QString separator = QStringLiteral("\\") + QString::fromUcs4(&timeMark, 1);
@@ -67,8 +65,7 @@ QString TimeInputMask(char32_t timeMark) {
          QStringLiteral("99;") + kBlank;
 }
 
-MaskedTimeEdit::MaskedTimeEdit(QWidget* parent)
-    : QLineEdit(parent), errorRaiser_(new QObject(this)) {
+MaskedTimeEdit::MaskedTimeEdit(QWidget* parent) : QLineEdit(parent) {
   refreshMask();
 }
 
@@ -131,13 +128,13 @@ void MaskedTimeEdit::refuseLeaving() {
   }
   if (errorPending_) return;
   errorPending_ = true;
-  // Thrown from the event loop rather than from inside the focus change, so that the
-  // application's handler for escaped exceptions shows it.
+  // Reported from the event loop rather than from inside the focus change: a modal error box
+  // shown in the middle of Qt's focus handling would run its own event loop there.
   QMetaObject::invokeMethod(
-      errorRaiser_,
+      this,
       [this] {
         errorPending_ = false;
-        throw InvalidInputError();
+        emit leaveRefused(QString::fromLatin1(kInvalidInputMessage));
       },
       Qt::QueuedConnection);
 }

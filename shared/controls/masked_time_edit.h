@@ -2,17 +2,10 @@
 
 #include <QLineEdit>
 #include <QString>
-#include <stdexcept>
 
 namespace controls {
 
-// Raised when the focus leaves a masked field with a required position still empty.
-class InvalidInputError : public std::runtime_error {
- public:
-  InvalidInputError();
-};
-
-// The message of InvalidInputError.
+// What a refused leave reports.
 inline constexpr char kInvalidInputMessage[] =
     "Invalid input value.  Use escape key to abandon changes";
 
@@ -23,8 +16,8 @@ QString TimeInputMask(char32_t timeMark);
 // A time field "h9:99:99" whose separators are the current time mark. Blank positions read as
 // spaces in timeText(). Esc restores the text the field had when it received the focus. Leaving
 // it after an edit that left a required digit blank is refused: it beeps, keeps the focus and
-// raises InvalidInputError from a queued call, so that the application's error box shows it; a
-// mouse click that tried to leave goes no further.
+// emits leaveRefused from a queued call, once the focus change is over, so that a window can show
+// the message in its error box; a mouse click that tried to leave goes no further.
 class MaskedTimeEdit : public QLineEdit {
   Q_OBJECT
 
@@ -39,6 +32,9 @@ class MaskedTimeEdit : public QLineEdit {
   // Rebuilds the mask after the time mark has changed; the digits stay in place.
   void refreshMask();
 
+ signals:
+  void leaveRefused(const QString& message);
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -52,7 +48,6 @@ class MaskedTimeEdit : public QLineEdit {
   bool entered_ = false;  // between taking the focus and a leave that was allowed
   bool holding_ = false;  // a leave was refused; the entry text stays what it was
   bool errorPending_ = false;
-  QObject* errorRaiser_;  // receives the queued call; not a widget, so no widget code is unwound
 };
 
 }  // namespace controls

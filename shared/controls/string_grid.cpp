@@ -133,13 +133,11 @@ void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int ro
     textColour = colours.color(QPalette::Active, QPalette::Text);
   }
 
+  const CellStyle style = cellStyle(col, row, state, brush);
   painter->save();
   painter->setClipRect(area, Qt::IntersectClip);
-  painter->fillRect(area, brush);
-
-  const QBrush brushBefore = brush;
-  const QFont font = cellFont(col, row, state, &brush);
-  if (brush != brushBefore) painter->fillRect(area, brush);
+  painter->fillRect(area, style.background);
+  const QFont& font = style.font;
 
   if (Has(state, GridDrawState::Fixed)) DrawRaisedEdge(painter, area, colours);
   painter->setFont(font);
@@ -175,10 +173,15 @@ void StringGrid::alignWholeSectionsAtTheEnd() {
   }
 }
 
-QFont StringGrid::cellFont(int col, int row, GridDrawState state, QBrush* brush) {
-  QFont font = this->font();
-  emit getCellColor(row, col, state, brush, &font);
-  return font;
+void StringGrid::setCellStyleHook(CellStyleHook hook) {
+  styleHook_ = std::move(hook);
+  viewport()->update();
+}
+
+CellStyle StringGrid::cellStyle(int col, int row, GridDrawState state,
+                                const QBrush& background) const {
+  const CellStyle standard{font(), background};
+  return styleHook_ ? styleHook_(col, row, state, standard) : standard;
 }
 
 bool StringGrid::viewportEvent(QEvent* event) {
@@ -199,8 +202,7 @@ bool StringGrid::showClippedText(const QPoint& at, const QPoint& globalAt) {
   const int col = index.column() + 1;
   const int row = index.row() + 1;
   const QString text = cells_->cell(col, row);
-  QBrush brush;
-  const QFont font = cellFont(col, row, GridDrawState::None, &brush);
+  const QFont font = cellStyle(col, row, GridDrawState::None, QBrush()).font;
   if (kTextInset + QFontMetrics(font).horizontalAdvance(text) <= columnWidth_) return false;
   QToolTip::showText(globalAt, text, viewport(), visualRect(index));
   return true;

@@ -1,22 +1,34 @@
 #pragma once
 
+#include <QBrush>
+#include <QFont>
 #include <QString>
 #include <QTableView>
+#include <functional>
 
 #include "shared/controls/grid_draw_state.h"
 
-class QBrush;
-class QFont;
 class QPainter;
 
 namespace controls {
 
 class StringGridModel;
 
+// How one cell is drawn: the font of its text and the brush of its background.
+struct CellStyle {
+  QFont font;
+  QBrush background;
+};
+
+// Given a cell (column, row), how it is being drawn and the style the grid would give it, returns
+// the style to draw it with.
+using CellStyleHook =
+    std::function<CellStyle(int col, int row, GridDrawState state, const CellStyle& standard)>;
+
 // A grid of text cells addressed by column and row, with row 0 and column 0 fixed and drawn
 // like headers. Cells are not editable; the user selects a range of them. For every cell it
-// paints, the grid resets the font to its own, fills the background, emits getCellColor (a
-// handler may change the brush and the font for that one cell) and draws the text 2 px in from
+// paints, the grid asks its cell style hook (if one is set) for that cell's font and background,
+// fills the background and draws the text 2 px in from
 // the cell's left and top edges, clipped to the cell. Enter is left to the window. It scrolls by
 // whole rows and columns, so no body row lies half under the fixed row, and a body cell whose
 // text is clipped shows the whole text as its tooltip.
@@ -44,9 +56,7 @@ class StringGrid : public QTableView {
   // Draws one cell the way described above; the grid's item delegate, headers and corner call it.
   void paintCell(QPainter* painter, const QRect& area, int col, int row, GridDrawState state);
 
- signals:
-  // Emitted while a cell is painted; connect directly.
-  void getCellColor(int row, int col, controls::GridDrawState state, QBrush* brush, QFont* font);
+  void setCellStyleHook(CellStyleHook hook);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,13 +65,14 @@ class StringGrid : public QTableView {
   void updateGeometries() override;
 
  private:
-  // The cell's font: the grid's own, as the paint hook leaves it for that cell.
-  QFont cellFont(int col, int row, GridDrawState state, QBrush* brush);
+  // The style of one cell: the standard one, as the hook changes it.
+  CellStyle cellStyle(int col, int row, GridDrawState state, const QBrush& background) const;
   bool showClippedText(const QPoint& at, const QPoint& globalAt);
   void alignWholeSectionsAtTheEnd();
 
   StringGridModel* cells_;
   QWidget* corner_;
+  CellStyleHook styleHook_;
   int columnWidth_ = 0;
   int rowHeight_ = 0;
 };

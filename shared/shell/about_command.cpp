@@ -1,11 +1,21 @@
 #include "shared/shell/about_command.h"
 
-#include "shared/about/about_box.h"
+#include "shared/about/about_dialog.h"
+#include "shared/shell/application.h"
 
 namespace shell {
 
-void ShowAboutBox() {
-  if (about::AboutBox != nullptr) about::AboutBox->exec();
+void AttachAboutDialog(QWidget& mainWindow, const QString& titleWord) {
+  Application* application = Application::instance();
+  if (application == nullptr) return;
+  application->setAboutDialog(new about::AboutDialog(titleWord, &mainWindow));
+}
+
+void ShowAboutDialog() {
+  const Application* application = Application::instance();
+  if (application != nullptr && application->aboutDialog() != nullptr) {
+    application->aboutDialog()->exec();
+  }
 }
 
 }  // namespace shell

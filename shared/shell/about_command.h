@@ -1,9 +1,16 @@
 #pragma once
 
+class QString;
+class QWidget;
+
 namespace shell {
 
-// The about command: shows the program's about dialog modally and returns when the user has
+// Creates the program's about dialog, hidden, as a child of the main window (so that it stays
+// above the window and the focus returns there), and hands it to the application object.
+void AttachAboutDialog(QWidget& mainWindow, const QString& titleWord);
+
+// The about command: shows the application's about dialog modally and returns when the user has
 // closed it. The dialog's result is not used.
-void ShowAboutBox();
+void ShowAboutDialog();
 
 }  // namespace shell

@@ -9,12 +9,10 @@
 #include "shared/shell/error_text.h"
 #include "shared/shell/menu_shortcut_filter.h"
 #include "shared/shell/program_title.h"
-#include "shared/text/load_text_settings.h"
 
 namespace shell {
 
 namespace {
-QString applicationTitle;
 
 // No platform sends a drag without data, but a synthetic one reaches Qt's line edits, which read
 // the data without looking.
@@ -31,19 +29,22 @@ bool IsDragWithoutData(const QEvent* event) {
 }  // namespace
 
 Application::Application(int& argc, char** argv, std::optional<QString> title)
-    : QApplication(argc, argv) {
-  applicationTitle = title ? *title : DefaultProgramTitle(applicationFilePath());
+    : QApplication(argc, argv),
+      title_(title ? *title : DefaultProgramTitle(applicationFilePath())) {
   // Menus, message boxes and every window take the suite font unless they set their own.
   setFont(controls::SuiteFont());
   installEventFilter(new MenuShortcutFilter(this));
 }
 
-Application::~Application() {
-  applicationTitle.clear();
+Application::~Application() = default;
+
+Application* Application::instance() {
+  return qobject_cast<Application*>(QCoreApplication::instance());
 }
 
 QString Application::title() {
-  return applicationTitle;
+  const Application* application = instance();
+  return application != nullptr ? application->title_ : QString();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -63,11 +64,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 void Application::ShowError(const QString& message) {
   QMessageBox::critical(activeWindow(), title(), ErrorBoxText(message));
-}
-
-bool Application::event(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) text::LoadTextSettings();
-  return QApplication::event(event);
 }
 
 }  // namespace shell

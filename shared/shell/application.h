@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
@@ -8,9 +10,9 @@ namespace shell {
 
 // The program's application object. It keeps the application title itself (the text of the
 // task-bar button and the caption of the error box; Qt's display name would be appended to every
-// window caption), shows an exception that escapes an event handler in an error box and goes on,
-// refuses drags that carry no data, reloads the text settings when the desktop's locale changes,
-// and lets menu-bar shortcuts win over the focused control.
+// window caption), holds the program's about dialog, shows an exception that escapes an event
+// handler in an error box and goes on, refuses drags that carry no data, and lets menu-bar
+// shortcuts win over the focused control.
 class Application : public QApplication {
   Q_OBJECT
 
@@ -19,7 +21,16 @@ class Application : public QApplication {
   Application(int& argc, char** argv, std::optional<QString> title);
   ~Application() override;
 
+  // The running application object, or none.
+  static Application* instance();
+
+  // The application's title; empty when no application object runs.
   static QString title();
+
+  // The program's about dialog, which the about command shows; none until one is attached, and
+  // none again once it is destroyed.
+  QDialog* aboutDialog() const { return aboutDialog_; }
+  void setAboutDialog(QDialog* dialog) { aboutDialog_ = dialog; }
 
   bool notify(QObject* receiver, QEvent* event) override;
 
@@ -27,8 +38,9 @@ class Application : public QApplication {
   // an OK button. Returns when the user has closed it.
   static void ShowError(const QString& message);
 
- protected:
-  bool event(QEvent* event) override;
+ private:
+  QString title_;
+  QPointer<QDialog> aboutDialog_;
 };
 
 }  // namespace shell

@@ -6,23 +6,24 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "shared/about/about_box.h"
+#include "shared/shell/about_command.h"
+#include "shared/shell/application.h"
 
 namespace shell {
 
 namespace {
 
-// Clears the program-wide reference when the dialog goes, however the run ends.
-struct AboutBoxLifetime {
-  AboutBoxLifetime(const QString& titleWord, QWidget* owner) {
-    about::AboutBox = new about::TAboutBox(titleWord, owner);
+// The about dialog lives from just after the main window's creation until the event loop ends,
+// however the run ends.
+struct AboutDialogLifetime {
+  AboutDialogLifetime(QWidget& mainWindow, const QString& titleWord) {
+    AttachAboutDialog(mainWindow, titleWord);
   }
-  ~AboutBoxLifetime() {
-    delete about::AboutBox;
-    about::AboutBox = nullptr;
+  ~AboutDialogLifetime() {
+    if (Application* application = Application::instance()) delete application->aboutDialog();
   }
-  AboutBoxLifetime(const AboutBoxLifetime&) = delete;
-  AboutBoxLifetime& operator=(const AboutBoxLifetime&) = delete;
+  AboutDialogLifetime(const AboutDialogLifetime&) = delete;
+  AboutDialogLifetime& operator=(const AboutDialogLifetime&) = delete;
 };
 
 // Loading the icon pulls in image plugins; the window is on screen sooner when the icon is
@@ -52,8 +53,7 @@ class IconAfterFirstPaint : public QObject {
 
 int RunMainWindow(QWidget& mainWindow, const ProgramInfo& info) {
   if (!info.iconPath.isEmpty()) new IconAfterFirstPaint(info.iconPath, &mainWindow);
-  // Owned by the main window so that it stays above it and the focus returns there.
-  const AboutBoxLifetime aboutBox(info.aboutTitleWord, &mainWindow);
+  const AboutDialogLifetime aboutDialog(mainWindow, info.aboutTitleWord);
   mainWindow.show();
   return QApplication::exec();
 }

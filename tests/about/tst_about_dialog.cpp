@@ -7,20 +7,20 @@
 #include <QtTest>
 #include <functional>
 
-#include "shared/about/about_box.h"
+#include "shared/about/about_dialog.h"
 #include "shared/about/label_3d.h"
 #include "shared/about/link_label.h"
 #include "shared/about/maker_details.h"
 #include "shared/controls/window_look.h"
 #include "url_catcher.h"
 
-using about::TAboutBox;
+using about::AboutDialog;
 
 namespace {
 
 // Runs `whileOpen` once the dialog is shown by exec(), then closes it as the title-bar close
 // button does. Returns false when the dialog never came up.
-bool ExecAndClose(TAboutBox& box, const std::function<void()>& whileOpen) {
+bool ExecAndClose(AboutDialog& box, const std::function<void()>& whileOpen) {
   bool ran = false;
   QTimer::singleShot(0, &box, [&] {
     ran = true;
@@ -31,13 +31,30 @@ bool ExecAndClose(TAboutBox& box, const std::function<void()>& whileOpen) {
   return ran;
 }
 
+// The dialog's parts, by the names it gives them.
+QFrame* Panel(const AboutDialog& box) {
+  return box.findChild<QFrame*>(QStringLiteral("panel"));
+}
+about::Label3D* TitleLabel(const AboutDialog& box) {
+  return box.findChild<about::Label3D*>(QStringLiteral("title"));
+}
+about::Label3D* RightsLabel(const AboutDialog& box) {
+  return box.findChild<about::Label3D*>(QStringLiteral("rightsNotice"));
+}
+about::LinkLabel* HomePageLink(const AboutDialog& box) {
+  return box.findChild<about::LinkLabel*>(QStringLiteral("homePageLink"));
+}
+QLabel* TermsLabel(const AboutDialog& box) {
+  return box.findChild<QLabel*>(QStringLiteral("termsNotice"));
+}
+
 QRect InDialog(const QWidget* part, const QWidget* dialog) {
   return QRect(part->mapTo(dialog, QPoint(0, 0)), part->size());
 }
 
 }  // namespace
 
-class TestAboutBox : public QObject {
+class TestAboutDialog : public QObject {
   Q_OBJECT
 
  private slots:
@@ -54,8 +71,8 @@ class TestAboutBox : public QObject {
   void linkClickOpensAndLeavesItOpen();
 };
 
-void TestAboutBox::createdHidden() {
-  TAboutBox box(QStringLiteral("Skarvelin"));
+void TestAboutDialog::createdHidden() {
+  AboutDialog box(QStringLiteral("Skarvelin"));
   QVERIFY(!box.isVisible());
   QVERIFY(ExecAndClose(box, [&] {
     QVERIFY(box.isVisible());
@@ -65,8 +82,8 @@ void TestAboutBox::createdHidden() {
   QCOMPARE(box.result(), int(QDialog::Rejected));
 }
 
-void TestAboutBox::windowLook() {
-  TAboutBox box(QStringLiteral("Skarvelin"));
+void TestAboutDialog::windowLook() {
+  AboutDialog box(QStringLiteral("Skarvelin"));
   QCOMPARE(box.windowTitle(), QStringLiteral("Om programmet..."));
   QCOMPARE(box.size(), QSize(337, 172));
   QCOMPARE(box.minimumSize(), box.maximumSize());
@@ -75,15 +92,15 @@ void TestAboutBox::windowLook() {
   QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
   QCOMPARE(box.font(), controls::SuiteFont());
 
-  QCOMPARE(box.Panel1->geometry(), QRect(8, 8, 321, 153));
-  QCOMPARE(box.Panel1->frameShape(), QFrame::Box);
-  QCOMPARE(box.Panel1->frameShadow(), QFrame::Sunken);
-  QCOMPARE(box.Panel1->lineWidth(), 1);
-  QCOMPARE(box.Panel1->midLineWidth(), 0);
-  QCOMPARE(box.Panel1->frameWidth(), 2);
+  QCOMPARE(Panel(box)->geometry(), QRect(8, 8, 321, 153));
+  QCOMPARE(Panel(box)->frameShape(), QFrame::Box);
+  QCOMPARE(Panel(box)->frameShadow(), QFrame::Sunken);
+  QCOMPARE(Panel(box)->lineWidth(), 1);
+  QCOMPARE(Panel(box)->midLineWidth(), 0);
+  QCOMPARE(Panel(box)->frameWidth(), 2);
 }
 
-void TestAboutBox::titleWordBetweenQuotationMarks_data() {
+void TestAboutDialog::titleWordBetweenQuotationMarks_data() {
   QTest::addColumn<QString>("word");
   QTest::addColumn<QString>("shown");
   QTest::newRow("Skarvelin") << "Skarvelin"
@@ -98,62 +115,64 @@ void TestAboutBox::titleWordBetweenQuotationMarks_data() {
                              << "\"\"\"";
 }
 
-void TestAboutBox::titleWordBetweenQuotationMarks() {
+void TestAboutDialog::titleWordBetweenQuotationMarks() {
   QFETCH(QString, word);
   QFETCH(QString, shown);
-  TAboutBox box(word);
-  QCOMPARE(box.siLabel1->text(), shown);
+  AboutDialog box(word);
+  QCOMPARE(TitleLabel(box)->text(), shown);
 }
 
-void TestAboutBox::titleFontIsPlainSansSerif() {
-  TAboutBox box(QStringLiteral("Skarvelin"));
+void TestAboutDialog::titleFontIsPlainSansSerif() {
+  AboutDialog box(QStringLiteral("Skarvelin"));
   box.show();  // the title takes its font when the dialog is first shown
-  const QFont font = box.siLabel1->font();
+  const QFont font = TitleLabel(box)->font();
   QCOMPARE(font.pixelSize(), 21);
   QVERIFY(!font.bold());
   QVERIFY(!font.italic());
-  QCOMPARE(box.siLabel1->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
+  QCOMPARE(TitleLabel(box)->palette().color(QPalette::Active, QPalette::WindowText),
+           QColor(Qt::red));
   // Where the family is missing, the face used must not be a script face.
   const QFontInfo used(font);
   QVERIFY2(!used.italic(), qPrintable(used.family()));
   QVERIFY2(used.family() == QStringLiteral("Comic Sans MS") || used.styleHint() != QFont::Cursive,
            qPrintable(used.family()));
   QVERIFY2(used.family() != QStringLiteral("Z003"), qPrintable(used.family()));
-  QCOMPARE(box.siLabel1->height(), QFontMetrics(font).height());
+  QCOMPARE(TitleLabel(box)->height(), QFontMetrics(font).height());
 }
 
-void TestAboutBox::makerDetails() {
-  TAboutBox box(QStringLiteral("Skarvelin"));
-  QCOMPARE(box.siLabel2->text(), about::RightsNotice());
-  QCOMPARE(box.siLabel2->font(), box.font());
-  QCOMPARE(box.KURL21->address(), about::HomePageAddress());
+void TestAboutDialog::makerDetails() {
+  AboutDialog box(QStringLiteral("Skarvelin"));
+  QCOMPARE(RightsLabel(box)->text(), about::RightsNotice());
+  QCOMPARE(RightsLabel(box)->font(), box.font());
+  QCOMPARE(HomePageLink(box)->address(), about::HomePageAddress());
   // Both name the maker whose name the programs' menus carry.
   QVERIFY2(about::RightsNotice().contains(QStringLiteral("Zelmora")),
            qPrintable(about::RightsNotice()));
   QVERIFY2(QUrl::fromUserInput(about::HomePageAddress()).host().contains(QStringLiteral("zelmora")),
            qPrintable(about::HomePageAddress()));
-  QCOMPARE(box.KURL21->mode(), about::LinkLabel::Mode::Url);
-  QCOMPARE(box.Label3->text(), QString());
-  QVERIFY(box.Label3->wordWrap());
-  QCOMPARE(box.Label3->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  QCOMPARE(HomePageLink(box)->mode(), about::LinkLabel::Mode::Url);
+  QCOMPARE(TermsLabel(box)->text(), QString());
+  QVERIFY(TermsLabel(box)->wordWrap());
+  QCOMPARE(TermsLabel(box)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
-void TestAboutBox::linkLiesOnTheDialogAboveThePanel() {
-  TAboutBox box(QStringLiteral("Skarvelin"));
-  QCOMPARE(box.KURL21->parentWidget(), &box);
-  QCOMPARE(box.KURL21->pos(), QPoint(56, 72));
-  QCOMPARE(box.KURL21->height(), 13);
-  QVERIFY(box.Panel1->geometry().contains(box.KURL21->geometry()));
+void TestAboutDialog::linkLiesOnTheDialogAboveThePanel() {
+  AboutDialog box(QStringLiteral("Skarvelin"));
+  QCOMPARE(HomePageLink(box)->parentWidget(), &box);
+  QCOMPARE(HomePageLink(box)->pos(), QPoint(56, 72));
+  QCOMPARE(HomePageLink(box)->height(), 13);
+  QVERIFY(Panel(box)->geometry().contains(HomePageLink(box)->geometry()));
   // Later siblings are drawn over earlier ones.
   const QObjectList& parts = box.children();
-  QVERIFY(parts.indexOf(box.KURL21) > parts.indexOf(box.Panel1));
-  QCOMPARE(box.childAt(box.KURL21->geometry().center()), box.KURL21);
+  QVERIFY(parts.indexOf(HomePageLink(box)) > parts.indexOf(Panel(box)));
+  QCOMPARE(box.childAt(HomePageLink(box)->geometry().center()), HomePageLink(box));
 }
 
-void TestAboutBox::partsStayInsideThePanelWithoutOverlap() {
-  TAboutBox box(QStringLiteral("Lommeregner"));
-  const QRect inside = InDialog(box.Panel1, &box).adjusted(2, 2, -2, -2);
-  const QList<QWidget*> parts = {box.siLabel1, box.siLabel2, box.KURL21, box.Label3};
+void TestAboutDialog::partsStayInsideThePanelWithoutOverlap() {
+  AboutDialog box(QStringLiteral("Lommeregner"));
+  const QRect inside = InDialog(Panel(box), &box).adjusted(2, 2, -2, -2);
+  const QList<QWidget*> parts = {TitleLabel(box), RightsLabel(box), HomePageLink(box),
+                                 TermsLabel(box)};
   for (const QWidget* part : parts) {
     QVERIFY2(inside.contains(InDialog(part, &box)), qPrintable(part->objectName()));
   }
@@ -163,14 +182,14 @@ void TestAboutBox::partsStayInsideThePanelWithoutOverlap() {
                qPrintable(QStringLiteral("parts %1 and %2 overlap").arg(i).arg(j)));
     }
   }
-  QCOMPARE(box.siLabel1->pos(), QPoint(88, 8));
-  QCOMPARE(box.siLabel2->pos(), QPoint(88, 40));
-  QCOMPARE(box.Label3->geometry().topLeft(), QPoint(24, 88));
-  QCOMPARE(box.Label3->width(), 264);
+  QCOMPARE(TitleLabel(box)->pos(), QPoint(88, 8));
+  QCOMPARE(RightsLabel(box)->pos(), QPoint(88, 40));
+  QCOMPARE(TermsLabel(box)->geometry().topLeft(), QPoint(24, 88));
+  QCOMPARE(TermsLabel(box)->width(), 264);
 }
 
-void TestAboutBox::opensCentredAndKeepsAMovedPosition() {
-  TAboutBox box(QStringLiteral("Skarvelin"));
+void TestAboutDialog::opensCentredAndKeepsAMovedPosition() {
+  AboutDialog box(QStringLiteral("Skarvelin"));
   QPoint firstPosition;
   QRect screen;
   QSize outer;
@@ -190,8 +209,8 @@ void TestAboutBox::opensCentredAndKeepsAMovedPosition() {
   QCOMPARE(reopened, moved);
 }
 
-void TestAboutBox::escapeAndEnterLeaveItOpen() {
-  TAboutBox box(QStringLiteral("Skarvelin"));
+void TestAboutDialog::escapeAndEnterLeaveItOpen() {
+  AboutDialog box(QStringLiteral("Skarvelin"));
   bool openAfterKeys = false;
   QVERIFY(ExecAndClose(box, [&] {
     QTest::keyClick(&box, Qt::Key_Escape);
@@ -203,14 +222,14 @@ void TestAboutBox::escapeAndEnterLeaveItOpen() {
   QVERIFY(openAfterKeys);
 }
 
-void TestAboutBox::linkClickOpensAndLeavesItOpen() {
+void TestAboutDialog::linkClickOpensAndLeavesItOpen() {
   UrlCatcher desktop({"http", "https"});
-  TAboutBox box(QStringLiteral("Skarvelin"));
+  AboutDialog box(QStringLiteral("Skarvelin"));
   bool openAfterClicks = false;
   QVERIFY(ExecAndClose(box, [&] {
-    const QPoint onText(box.KURL21->width() / 2, box.KURL21->height() / 2);
-    QTest::mouseClick(box.KURL21, Qt::LeftButton, {}, onText);
-    QTest::mouseClick(box.KURL21, Qt::LeftButton, {}, onText);
+    const QPoint onText(HomePageLink(box)->width() / 2, HomePageLink(box)->height() / 2);
+    QTest::mouseClick(HomePageLink(box), Qt::LeftButton, {}, onText);
+    QTest::mouseClick(HomePageLink(box), Qt::LeftButton, {}, onText);
     QApplication::processEvents();
     openAfterClicks = box.isVisible();
   }));
@@ -220,5 +239,5 @@ void TestAboutBox::linkClickOpensAndLeavesItOpen() {
            about::LinkLabel::Target(about::HomePageAddress(), about::LinkLabel::Mode::Url));
 }
 
-QTEST_MAIN(TestAboutBox)
-#include "tst_about_box.moc"
+QTEST_MAIN(TestAboutDialog)
+#include "tst_about_dialog.moc"

@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
-#include <exception>
 
 #include "shared/controls/beep.h"
 #include "shared/controls/masked_time_edit.h"
@@ -14,25 +13,15 @@ using controls::MaskedTimeEdit;
 
 namespace {
 
-// Catches what escapes an event handler, as the programs' application object does.
-class CatchingApplication : public QApplication {
+// What the time boxes of a test reported as refused leaves, in order.
+class RefusalLog {
  public:
-  using QApplication::QApplication;
-  QStringList errors;
-
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-      errors.append(QString::fromUtf8(error.what()));
-      return false;
-    }
+  void watch(MaskedTimeEdit* time) {
+    QObject::connect(time, &MaskedTimeEdit::leaveRefused,
+                     [this](const QString& message) { messages.append(message); });
   }
+  QStringList messages;
 };
-
-QStringList& Errors() {
-  return static_cast<CatchingApplication*>(qApp)->errors;
-}
 
 void UseTimeMark(char32_t mark) {
   text::TextSettings settings;
@@ -45,8 +34,10 @@ struct TimeWindow {
   KeyRecorder window;
   MaskedTimeEdit* time = new MaskedTimeEdit(&window);
   QLineEdit* other = new QLineEdit(&window);
+  RefusalLog refusals;
 
   TimeWindow() {
+    refusals.watch(time);
     time->setGeometry(10, 10, 60, 21);
     other->setGeometry(10, 40, 60, 21);
     time->setTimeText("00:39:47");
@@ -68,10 +59,7 @@ class TestMaskedTimeEdit : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    UseTimeMark(U':');
-    Errors().clear();
-  }
+  void init() { UseTimeMark(U':'); }
 
   void maskAndTimeText_data() {
     QTest::addColumn<QString>("mark");
@@ -156,9 +144,10 @@ class TestMaskedTimeEdit : public QObject {
     QVERIFY(w.time->hasFocus());
     QCOMPARE(w.time->displayText(), QString("00:39:4_"));
     QCOMPARE(w.time->cursorPosition(), 7);  // at the blank digit
-    // The error comes from the event loop, not from inside the focus change.
-    QVERIFY(Errors().isEmpty());
-    QTRY_COMPARE(Errors(), QStringList{"Invalid input value.  Use escape key to abandon changes"});
+    // The refusal is reported from the event loop, not from inside the focus change.
+    QVERIFY(w.refusals.messages.isEmpty());
+    QTRY_COMPARE(w.refusals.messages,
+                 QStringList{"Invalid input value.  Use escape key to abandon changes"});
   }
 
   void escapeRestoresTheTextAtEntry() {
@@ -166,7 +155,7 @@ class TestMaskedTimeEdit : public QObject {
     QVERIFY(w.ready());
     QTest::keyClicks(w.time, "\b\b\b");
     QTest::keyClick(w.time, Qt::Key_Tab);
-    QTRY_COMPARE(Errors().size(), 1);
+    QTRY_COMPARE(w.refusals.messages.size(), 1);
     QVERIFY(w.time->hasFocus());
 
     // The refusal and the error box's visit do not take a new entry text.
@@ -184,7 +173,7 @@ class TestMaskedTimeEdit : public QObject {
     QVERIFY(w.other->hasFocus());
     QCOMPARE(controls::BeepCount(), beepsBefore);
     QTest::qWait(10);
-    QCOMPARE(Errors().size(), 1);
+    QCOMPARE(w.refusals.messages.size(), 1);
   }
 
   void leavingIsAllowed_data() {
@@ -215,7 +204,7 @@ class TestMaskedTimeEdit : public QObject {
     QVERIFY(w.other->hasFocus());
     QCOMPARE(controls::BeepCount(), beepsBefore);
     QTest::qWait(10);
-    QVERIFY(Errors().isEmpty());
+    QVERIFY(w.refusals.messages.isEmpty());
   }
 
   // The click that tried to leave the field does not reach the button.
@@ -231,7 +220,7 @@ class TestMaskedTimeEdit : public QObject {
     QVERIFY(w.time->hasFocus());
     QVERIFY(!button->isDown());
     QCOMPARE(clicks.count(), 0);
-    QTRY_COMPARE(Errors().size(), 1);
+    QTRY_COMPARE(w.refusals.messages.size(), 1);
     // Once the field is complete the button works again.
     QTest::keyClick(w.time, Qt::Key_7);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -249,7 +238,7 @@ class TestMaskedTimeEdit : public QObject {
     QApplication::sendEvent(w.time, &popup);
     QCOMPARE(controls::BeepCount(), beepsBefore);
     QTest::qWait(10);
-    QVERIFY(Errors().isEmpty());
+    QVERIFY(w.refusals.messages.isEmpty());
   }
 
   void enterAndUnusedEscapeReachTheWindow() {
@@ -265,6 +254,8 @@ class TestMaskedTimeEdit : public QObject {
     auto* pages = new QStackedWidget(&window);
     auto* time = new MaskedTimeEdit;
     auto* other = new QLineEdit;
+    RefusalLog refusals;
+    refusals.watch(time);
     pages->addWidget(time);
     pages->addWidget(other);
     pages->resize(80, 30);
@@ -280,7 +271,7 @@ class TestMaskedTimeEdit : public QObject {
     pages->setCurrentIndex(1);  // hides the focused time field
     QCOMPARE(controls::BeepCount() - beepsBefore, 1);
     QVERIFY(!time->hasFocus());
-    QTRY_COMPARE(Errors().size(), 1);
+    QTRY_COMPARE(refusals.messages.size(), 1);
 
     // Back on its page, Esc still restores the text it had before the edit.
     pages->setCurrentIndex(0);
@@ -291,7 +282,7 @@ class TestMaskedTimeEdit : public QObject {
 };
 
 int main(int argc, char** argv) {
-  CatchingApplication app(argc, argv);
+  QApplication app(argc, argv);
   TestMaskedTimeEdit test;
   QTEST_SET_MAIN_SOURCE_PATH
   return QTest::qExec(&test, argc, argv);

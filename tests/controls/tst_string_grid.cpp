@@ -89,10 +89,11 @@ class TestStringGrid : public QObject {
   void eachPaintedCellRaisesTheHook() {
     std::unique_ptr<StringGrid> grid(MakeGrid());
     QMap<QPair<int, int>, GridDrawState> painted;
-    connect(grid.get(), &StringGrid::getCellColor,
-            [&painted](int row, int col, GridDrawState state, QBrush*, QFont*) {
-              painted[{col, row}] = state;
-            });
+    grid->setCellStyleHook([&painted](int col, int row, GridDrawState state,
+                                      const controls::CellStyle& standard) {
+      painted[{col, row}] = state;
+      return standard;
+    });
     Grab(grid.get());
     QCOMPARE(painted.value({0, 0}), GridDrawState::Fixed);
     QCOMPARE(painted.value({3, 0}), GridDrawState::Fixed);
@@ -108,10 +109,12 @@ class TestStringGrid : public QObject {
   // before each cell.
   void hookFontAppliesToThatCellOnly() {
     std::unique_ptr<StringGrid> grid(MakeGrid());
-    connect(grid.get(), &StringGrid::getCellColor,
-            [](int, int col, GridDrawState, QBrush*, QFont* font) {
-              if (col < 2) font->setBold(true);
-            });
+    grid->setCellStyleHook(
+        [](int col, int, GridDrawState, const controls::CellStyle& standard) {
+          controls::CellStyle style = standard;
+          style.font.setBold(col < 2);
+          return style;
+        });
     for (int col = 0; col < 5; ++col) {
       grid->setCell(col, 0, "Tid");
       grid->setCell(col, 3, "00:39:47");
@@ -129,10 +132,12 @@ class TestStringGrid : public QObject {
 
   void hookBrushFillsThatCell() {
     std::unique_ptr<StringGrid> grid(MakeGrid());
-    connect(grid.get(), &StringGrid::getCellColor,
-            [](int row, int col, GridDrawState, QBrush* brush, QFont*) {
-              if (row == 2 && col == 3) *brush = QBrush(Qt::red);
-            });
+    grid->setCellStyleHook(
+        [](int col, int row, GridDrawState, const controls::CellStyle& standard) {
+          controls::CellStyle style = standard;
+          if (col == 3 && row == 2) style.background = QBrush(Qt::red);
+          return style;
+        });
     const QImage image = Grab(grid.get());
     const QRect red = grid->cellRect(3, 2);
     QCOMPARE(QColor(image.pixel(red.center())), QColor(Qt::red));

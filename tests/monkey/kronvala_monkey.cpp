@@ -1,6 +1,6 @@
 #include <QRegularExpression>
 
-#include "predictor/predict_finish_time_form.h"
+#include "predictor/predictor_window.h"
 #include "shared/controls/integer_spin_box.h"
 #include "shared/controls/string_grid.h"
 #include "tests/monkey/program_under_test.h"
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   program.name = QStringLiteral("Kronvala");
   program.info.title = QString::fromUtf8("Løbetider");
   program.info.aboutTitleWord = QStringLiteral("Skarvelin");
-  program.createWindow = [] { return std::make_unique<predictor::TPredictFinishTimeForm>(); };
+  program.createWindow = [] { return std::make_unique<predictor::PredictorWindow>(); };
   program.designedEnds = {monkey::EndKind::Enter, monkey::EndKind::SpaceOnButton,
                           monkey::EndKind::ClickOnButton};
   program.checks = [](QWidget& window, Marks marks) {

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -11,8 +12,7 @@
 
 #include "predictor/help_text.h"
 #include "predictor/pace_model.h"
-#include "predictor/predict_finish_time_form.h"
-#include "shared/about/about_box.h"
+#include "predictor/predictor_window.h"
 #include "shared/about/link_label.h"
 #include "shared/about/maker_details.h"
 #include "shared/controls/beep.h"
@@ -21,13 +21,14 @@
 #include "shared/controls/picture_button.h"
 #include "shared/controls/string_grid.h"
 #include "shared/controls/text_box.h"
+#include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
 #include "tests/about/url_catcher.h"
 #include "tests/support/foreign_input.h"
 #include "tests/support/message_box_closer.h"
 
-using predictor::TPredictFinishTimeForm;
+using predictor::PredictorWindow;
 
 namespace {
 
@@ -37,29 +38,25 @@ const QStringList kHeader = {"Dist. (m)", "Tid", "min/km", "sek/km", "Tid i sek.
 class Fixture {
  public:
   Fixture() {
-    about::AboutBox = new about::TAboutBox("Skarvelin", &form);
+    shell::AttachAboutDialog(form, "Skarvelin");
     form.show();
     form.activateWindow();
   }
-  ~Fixture() {
-    delete about::AboutBox;
-    about::AboutBox = nullptr;
-  }
   bool ready() { return QTest::qWaitForWindowActive(&form); }
 
-  QString cell(int col, int row) const { return form.ColorStringGrid1->cell(col, row); }
+  QString cell(int col, int row) const { return predictionTable()->cell(col, row); }
   QStringList row(int row) const {
     QStringList cells;
     for (int col = 0; col < 5; ++col) cells << cell(col, row);
     return cells;
   }
   void typeDistance(const QString& text) {
-    form.SpinEdit1->setFocus();
-    QTest::keyClick(form.SpinEdit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(form.SpinEdit1, Qt::Key_Backspace);
-    QTest::keyClicks(form.SpinEdit1, text);
+    recordDistance()->setFocus();
+    QTest::keyClick(recordDistance(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(recordDistance(), Qt::Key_Backspace);
+    QTest::keyClicks(recordDistance(), text);
   }
-  void clickBeregn() { QTest::mouseClick(form.BitBtn1, Qt::LeftButton); }
+  void clickBeregn() { QTest::mouseClick(calculateButton(), Qt::LeftButton); }
   bool bodyEmpty() const {
     for (int row = 1; row <= 64; ++row)
       for (int col = 0; col < 5; ++col)
@@ -67,7 +64,35 @@ class Fixture {
     return true;
   }
 
-  TPredictFinishTimeForm form;
+  // The window's controls, by the names it gives them.
+  template <class Control>
+  Control* part(const char* name) const {
+    Control* control = form.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("no control named %s", name);
+    return control;
+  }
+  QTabWidget* pages() const { return part<QTabWidget>("pages"); }
+  QWidget* predictionPage() const { return part<QWidget>("predictionPage"); }
+  QWidget* helpPage() const { return part<QWidget>("helpPage"); }
+  controls::IntegerSpinBox* recordDistance() const {
+    return part<controls::IntegerSpinBox>("recordDistance");
+  }
+  controls::MaskedTimeEdit* recordTime() const {
+    return part<controls::MaskedTimeEdit>("recordTime");
+  }
+  controls::PictureButton* calculateButton() const {
+    return part<controls::PictureButton>("calculateButton");
+  }
+  controls::PictureButton* closeButton() const {
+    return part<controls::PictureButton>("closeButton");
+  }
+  controls::StringGrid* predictionTable() const {
+    return part<controls::StringGrid>("predictionTable");
+  }
+  controls::TextBox* helpText() const { return part<controls::TextBox>("helpText"); }
+  QAction* aboutCommand() const { return part<QAction>("aboutCommand"); }
+
+  PredictorWindow form;
 };
 
 }  // namespace
@@ -83,23 +108,23 @@ class TestPredictorWindow : public QObject {
     QVERIFY(f.ready());
     QCOMPARE(f.form.windowTitle(), QString::fromUtf8("Beregn mulige løbetider..."));
     QCOMPARE(f.form.centralWidget()->size(), QSize(387, 371));
-    QCOMPARE(f.form.SpinEdit1->text(), QString("10000"));
-    QCOMPARE(f.form.MaskEdit1->text(), QString("00:39:47"));
-    QCOMPARE(f.form.PageControl1->currentWidget(), f.form.TabSheet1);
-    QCOMPARE(f.form.PageControl1->tabText(0), QString::fromUtf8("Løbetider"));
-    QCOMPARE(f.form.PageControl1->tabText(1), QString("Vejledning"));
-    QVERIFY(f.form.SpinEdit1->hasFocus());
+    QCOMPARE(f.recordDistance()->text(), QString("10000"));
+    QCOMPARE(f.recordTime()->text(), QString("00:39:47"));
+    QCOMPARE(f.pages()->currentWidget(), f.predictionPage());
+    QCOMPARE(f.pages()->tabText(0), QString::fromUtf8("Løbetider"));
+    QCOMPARE(f.pages()->tabText(1), QString("Vejledning"));
+    QVERIFY(f.recordDistance()->hasFocus());
     QCOMPARE(f.row(0), kHeader);
     QVERIFY(f.bodyEmpty());
     QCOMPARE(f.form.menuBar()->actions().size(), 1);
-    QCOMPARE(f.form.Omprogrammet1->text(), QString("Om programmet..."));
+    QCOMPARE(f.aboutCommand()->text(), QString("Om programmet..."));
   }
 
   void tabOrder() {
     Fixture f;
     QVERIFY(f.ready());
-    const QList<QWidget*> expected = {f.form.MaskEdit1, f.form.BitBtn1, f.form.BitBtn3,
-                                      f.form.ColorStringGrid1};
+    const QList<QWidget*> expected = {f.recordTime(), f.calculateButton(), f.closeButton(),
+                                      f.predictionTable()};
     for (QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -115,15 +140,15 @@ class TestPredictorWindow : public QObject {
     QCOMPARE(f.row(33), (QStringList{"10000", "00:39:47", "00:03:58", "238.7", "2387.0"}));
     QCOMPARE(f.row(64), (QStringList{"42195", "03:05:20", "00:04:23", "263.6", "11120.7"}));
     // The inputs stand as they were.
-    QCOMPARE(f.form.SpinEdit1->text(), QString("10000"));
-    QCOMPARE(f.form.MaskEdit1->text(), QString("00:39:47"));
+    QCOMPARE(f.recordDistance()->text(), QString("10000"));
+    QCOMPARE(f.recordTime()->text(), QString("00:39:47"));
   }
 
   void commaLocale() {
     text::SetCurrentTextSettings({U',', U'.', U"AM", U"PM"});
     Fixture f;
     QVERIFY(f.ready());
-    QCOMPARE(f.form.MaskEdit1->text(), QString("00.39.47"));
+    QCOMPARE(f.recordTime()->text(), QString("00.39.47"));
     f.clickBeregn();
     QCOMPARE(f.row(33), (QStringList{"10000", "00.39.47", "00.03.58", "238,7", "2387,0"}));
   }
@@ -131,29 +156,42 @@ class TestPredictorWindow : public QObject {
   void spaceAndEnterOnFocusedBeregn() {
     Fixture f;
     QVERIFY(f.ready());
-    f.form.BitBtn1->setFocus();
-    QTest::keyClick(f.form.BitBtn1, Qt::Key_Space);
+    f.calculateButton()->setFocus();
+    QTest::keyClick(f.calculateButton(), Qt::Key_Space);
     QCOMPARE(f.cell(1, 33), QString("00:39:47"));
-    f.form.MaskEdit1->setTimeText("01:00:00");
-    f.form.BitBtn1->setFocus();
-    QTest::keyClick(f.form.BitBtn1, Qt::Key_Return);
+    f.recordTime()->setTimeText("01:00:00");
+    f.calculateButton()->setFocus();
+    QTest::keyClick(f.calculateButton(), Qt::Key_Return);
     QVERIFY(f.form.isVisible());  // the focused button took Enter, not "Afslut"
     QCOMPARE(f.cell(1, 33), QString("01:00:00"));
   }
 
-  // Columns 0 and 1 are drawn bold in every row, header included; the others plain.
+  // Columns 0 and 1 are drawn bold in every row, header included; the others plain. With the
+  // same text in every cell, a bold cell holds more ink.
   void boldColumns() {
     Fixture f;
     QVERIFY(f.ready());
     f.clickBeregn();
-    QList<QPair<int, bool>> seen;
-    connect(f.form.ColorStringGrid1, &controls::StringGrid::getCellColor, &f.form,
-            [&seen](int row, int col, controls::GridDrawState, QBrush*, QFont* font) {
-              if (row <= 2) seen.append({col, font->bold()});
-            });
-    f.form.ColorStringGrid1->grab();
-    QVERIFY(!seen.isEmpty());
-    for (const auto& [col, bold] : seen) QCOMPARE(bold, col < 2);
+    controls::StringGrid* table = f.predictionTable();
+    // Row 1 holds the selected cell, drawn highlighted: rows 0, 2 and 3 show the fonts.
+    const int rows[] = {0, 2, 3};
+    for (const int row : rows)
+      for (int col = 0; col < 5; ++col) table->setCell(col, row, "00:39:47");
+    const QImage image = table->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto ink = [&](int col, int row) {
+      const QRect cell = table->cellRect(col, row);
+      int dark = 0;
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+      return dark;
+    };
+    for (const int row : rows) {
+      const int plain = ink(3, row);
+      QVERIFY(plain > 0);
+      QVERIFY2(ink(0, row) > plain && ink(1, row) > plain, qPrintable(QString::number(row)));
+      QCOMPARE(ink(2, row), plain);
+      QCOMPARE(ink(4, row), plain);
+    }
   }
 
   void failurePathEmptiesTheTable_data() {
@@ -184,10 +222,10 @@ class TestPredictorWindow : public QObject {
     QVERIFY(f.ready());
     f.clickBeregn();
     QVERIFY(!f.bodyEmpty());
-    f.form.MaskEdit1->setTimeText(time);
+    f.recordTime()->setTimeText(time);
     f.typeDistance(distance);
     f.clickBeregn();
-    QCOMPARE(f.form.SpinEdit1->text(), distanceAfter);
+    QCOMPARE(f.recordDistance()->text(), distanceAfter);
     QVERIFY(f.bodyEmpty());
     QCOMPARE(f.row(0), kHeader);
   }
@@ -197,7 +235,7 @@ class TestPredictorWindow : public QObject {
     QVERIFY(f.ready());
     f.typeDistance("2000000");
     f.clickBeregn();
-    QCOMPARE(f.form.SpinEdit1->text(), QString("1000000"));
+    QCOMPARE(f.recordDistance()->text(), QString("1000000"));
     const auto expected = predictor::PredictionRows(
         *predictor::ComputePaceFactor(U"00:39:47", 1000000, text::CurrentTextSettings()),
         text::CurrentTextSettings());
@@ -220,21 +258,21 @@ class TestPredictorWindow : public QObject {
     QFETCH(QString, after);
     Fixture f;
     QVERIFY(f.ready());
-    f.form.SpinEdit1->setText(start);
-    QTest::keyClick(f.form.SpinEdit1, Qt::Key(key));
-    QCOMPARE(f.form.SpinEdit1->text(), after);
+    f.recordDistance()->setText(start);
+    QTest::keyClick(f.recordDistance(), Qt::Key(key));
+    QCOMPARE(f.recordDistance()->text(), after);
   }
 
   void timeBoxRefusesAnIncompleteTime() {
     Fixture f;
     QVERIFY(f.ready());
-    f.form.MaskEdit1->setFocus();
-    f.form.MaskEdit1->setCursorPosition(5);
-    QTest::keyClick(f.form.MaskEdit1, Qt::Key_Backspace);  // blanks a minute digit
-    QVERIFY(f.form.MaskEdit1->displayText().contains('_'));
+    f.recordTime()->setFocus();
+    f.recordTime()->setCursorPosition(5);
+    QTest::keyClick(f.recordTime(), Qt::Key_Backspace);  // blanks a minute digit
+    QVERIFY(f.recordTime()->displayText().contains('_'));
     const int beeps = controls::BeepCount();
     MessageBoxCloser closer;
-    QTest::keyClick(f.form.MaskEdit1, Qt::Key_Tab);
+    QTest::keyClick(f.recordTime(), Qt::Key_Tab);
     QTRY_VERIFY(closer.seen.has_value());
     QCOMPARE(closer.seen->caption, QString::fromUtf8("Løbetider"));
     QCOMPARE(closer.seen->text,
@@ -242,9 +280,9 @@ class TestPredictorWindow : public QObject {
     QVERIFY(controls::BeepCount() > beeps);
     f.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    QTRY_VERIFY(f.form.MaskEdit1->hasFocus());
-    QTest::keyClick(f.form.MaskEdit1, Qt::Key_Escape);
-    QCOMPARE(f.form.MaskEdit1->text(), QString("00:39:47"));
+    QTRY_VERIFY(f.recordTime()->hasFocus());
+    QTest::keyClick(f.recordTime(), Qt::Key_Escape);
+    QCOMPARE(f.recordTime()->text(), QString("00:39:47"));
     QVERIFY(f.form.isVisible());  // Escape closes nothing
   }
 
@@ -262,11 +300,11 @@ class TestPredictorWindow : public QObject {
     QFETCH(bool, closes);
     Fixture f;
     QVERIFY(f.ready());
-    const QMap<QString, QWidget*> controls = {{"SpinEdit1", f.form.SpinEdit1},
-                                              {"MaskEdit1", f.form.MaskEdit1},
-                                              {"ColorStringGrid1", f.form.ColorStringGrid1},
-                                              {"BitBtn3", f.form.BitBtn3},
-                                              {"tabs", f.form.PageControl1->tabBar()}};
+    const QMap<QString, QWidget*> controls = {{"SpinEdit1", f.recordDistance()},
+                                              {"MaskEdit1", f.recordTime()},
+                                              {"ColorStringGrid1", f.predictionTable()},
+                                              {"BitBtn3", f.closeButton()},
+                                              {"tabs", f.pages()->tabBar()}};
     QWidget* target = controls.value(control);
     target->setFocus();
     QVERIFY(target->hasFocus());
@@ -279,8 +317,8 @@ class TestPredictorWindow : public QObject {
   void helpPage() {
     Fixture f;
     QVERIFY(f.ready());
-    f.form.PageControl1->setCurrentIndex(1);
-    const QStringList lines = f.form.Memo1->toPlainText().split('\n');
+    f.pages()->setCurrentIndex(1);
+    const QStringList lines = f.helpText()->toPlainText().split('\n');
     QCOMPARE(lines.size(), predictor::kHelpLineCount);
     QCOMPARE(lines[0], QString::fromUtf8(
                            "Indtast din personlige rekord på en valgt distance. Distancen angives "
@@ -288,29 +326,29 @@ class TestPredictorWindow : public QObject {
     QCOMPARE(lines[3], QString::fromUtf8("højre boks. Tryk herefter på "));
     QCOMPARE(lines[5], QString());
     QCOMPARE(lines[17], QString::fromUtf8("rimelig grænse af den indtastede distance."));
-    QVERIFY(!f.form.Memo1->isReadOnly());
+    QVERIFY(!f.helpText()->isReadOnly());
     // Enter in the help text is a new line there, not "Afslut".
-    f.form.Memo1->setFocus();
-    QTest::keyClick(f.form.Memo1, Qt::Key_Return);
+    f.helpText()->setFocus();
+    QTest::keyClick(f.helpText(), Qt::Key_Return);
     QVERIFY(f.form.isVisible());
-    QCOMPARE(f.form.Memo1->toPlainText().split('\n').size(), predictor::kHelpLineCount + 1);
+    QCOMPARE(f.helpText()->toPlainText().split('\n').size(), predictor::kHelpLineCount + 1);
     // Tab leaves the text instead of typing into it.
-    const QString before = f.form.Memo1->toPlainText();
-    QTest::keyClick(f.form.Memo1, Qt::Key_Tab);
-    QCOMPARE(f.form.Memo1->toPlainText(), before);
-    QVERIFY(!f.form.Memo1->hasFocus());
+    const QString before = f.helpText()->toPlainText();
+    QTest::keyClick(f.helpText(), Qt::Key_Tab);
+    QCOMPARE(f.helpText()->toPlainText(), before);
+    QVERIFY(!f.helpText()->hasFocus());
   }
 
   // The help text fills its page once the window is laid out, and wraps inside what it shows.
   void helpTextFillsItsPage() {
     Fixture f;
     QVERIFY(f.ready());
-    f.form.PageControl1->setCurrentIndex(1);
-    QTRY_VERIFY(f.form.Memo1->isVisible());
-    QCOMPARE(f.form.Memo1->geometry(), f.form.TabSheet2->rect());
-    QVERIFY(f.form.TabSheet2->width() < 400);
-    const int visibleWidth = f.form.Memo1->viewport()->width();
-    for (QTextBlock block = f.form.Memo1->document()->begin(); block.isValid();
+    f.pages()->setCurrentIndex(1);
+    QTRY_VERIFY(f.helpText()->isVisible());
+    QCOMPARE(f.helpText()->geometry(), f.helpPage()->rect());
+    QVERIFY(f.helpPage()->width() < 400);
+    const int visibleWidth = f.helpText()->viewport()->width();
+    for (QTextBlock block = f.helpText()->document()->begin(); block.isValid();
          block = block.next()) {
       const QTextLayout* layout = block.layout();
       for (int i = 0; i < layout->lineCount(); ++i)
@@ -325,11 +363,11 @@ class TestPredictorWindow : public QObject {
     Fixture f;
     QVERIFY(f.ready());
     QCOMPARE(foreign_input::FeedEveryControl(&f.form), QStringList());
-    f.form.PageControl1->setCurrentIndex(1);
+    f.pages()->setCurrentIndex(1);
     QCOMPARE(foreign_input::FeedEveryControl(&f.form), QStringList());
-    QVERIFY(f.form.Memo1->toPlainText().contains("7,5"));
-    f.form.PageControl1->setCurrentIndex(0);
-    f.form.MaskEdit1->setText("00:39:47");
+    QVERIFY(f.helpText()->toPlainText().contains("7,5"));
+    f.pages()->setCurrentIndex(0);
+    f.recordTime()->setText("00:39:47");
     f.typeDistance("10000");
     f.clickBeregn();
     QCOMPARE(f.cell(0, 64), QString("42195"));
@@ -342,34 +380,34 @@ class TestPredictorWindow : public QObject {
     QVERIFY(f.ready());
     f.clickBeregn();
     const QStringList row33 = f.row(33);
-    f.form.ColorStringGrid1->setCell(3, 0, "overwritten");
+    f.predictionTable()->setCell(3, 0, "overwritten");
     UrlCatcher catcher({"http", "https"});
     bool sawDialog = false;
     QTimer::singleShot(0, [&] {
-      about::TAboutBox* box = about::AboutBox;
+      QDialog* box = shell::Application::instance()->aboutDialog();
       sawDialog = box->isVisible() && box->isModal();
       QTest::keyClick(box, Qt::Key_Escape);
-      QTest::mouseClick(box->KURL21, Qt::LeftButton);
+      QTest::mouseClick(box->findChild<about::LinkLabel*>("homePageLink"), Qt::LeftButton);
       sawDialog = sawDialog && box->isVisible();
       box->close();
     });
-    const QRect item = f.form.menuBar()->actionGeometry(f.form.Omprogrammet1);
+    const QRect item = f.form.menuBar()->actionGeometry(f.aboutCommand());
     QTest::mouseClick(f.form.menuBar(), Qt::LeftButton, {}, item.center());
     QVERIFY(sawDialog);
-    QVERIFY(!about::AboutBox->isVisible());
+    QVERIFY(!shell::Application::instance()->aboutDialog()->isVisible());
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(catcher.opened.first().host(), QUrl::fromUserInput(about::HomePageAddress()).host());
     f.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
     QTRY_COMPARE(f.row(0), kHeader);
     QCOMPARE(f.row(33), row33);
-    QCOMPARE(f.form.SpinEdit1->text(), QString("10000"));
+    QCOMPARE(f.recordDistance()->text(), QString("10000"));
   }
 
   void afslutCloses() {
     Fixture f;
     QVERIFY(f.ready());
-    QTest::mouseClick(f.form.BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(f.closeButton(), Qt::LeftButton);
     QVERIFY(!f.form.isVisible());
   }
 };

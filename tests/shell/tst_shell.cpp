@@ -15,7 +15,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "shared/about/about_box.h"
 #include "shared/about/label_3d.h"
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
@@ -100,7 +99,7 @@ class TestShell : public QObject {
   void activatedOnFirstShow();
   void notActivatedWhenComingBackFromAnotherProgram();
   void activatedAfterTheAboutDialogCloses();
-  void localeChangeReloadsTextSettings();
+  void localeChangeKeepsTheTextSettings();
   void runShowsTheMainWindowWithTheAboutDialogHidden();
   void runSetsTheIconAfterTheFirstPaint();
 
@@ -114,8 +113,6 @@ void TestShell::init() {
 }
 
 void TestShell::cleanup() {
-  delete about::AboutBox;
-  about::AboutBox = nullptr;
   window_.reset();
 }
 
@@ -315,33 +312,37 @@ void TestShell::notActivatedWhenComingBackFromAnotherProgram() {
 }
 
 void TestShell::activatedAfterTheAboutDialogCloses() {
-  about::AboutBox = new about::TAboutBox(QStringLiteral("Skarvelin"), window_.get());
+  shell::AttachAboutDialog(*window_, QStringLiteral("Skarvelin"));
+  QDialog* dialog = shell::Application::instance()->aboutDialog();
+  QVERIFY(dialog);
   QSignalSpy activated(window_.get(), &shell::MainWindow::activated);
   showFixture();
   QTRY_COMPARE(activated.count(), 1);
 
   bool dialogShown = false;
-  QTimer::singleShot(0, about::AboutBox, [&] {
-    dialogShown = about::AboutBox->isVisible();
-    about::AboutBox->close();
+  QTimer::singleShot(0, dialog, [&] {
+    dialogShown = dialog->isVisible();
+    dialog->close();
   });
-  shell::ShowAboutBox();
+  shell::ShowAboutDialog();
   QVERIFY(dialogShown);
 
   ActivateAndWait(window_.get());
   QTRY_COMPARE(activated.count(), 2);
 }
 
-void TestShell::localeChangeReloadsTextSettings() {
+// The settings are read once, at start-up: Qt reads the system locale only then, and a notice of
+// a change could only leave time fields and readers disagreeing about the marks.
+void TestShell::localeChangeKeepsTheTextSettings() {
   text::TextSettings odd;
   odd.DecimalMark = U'#';
   odd.TimeMark = U'#';
   text::SetCurrentTextSettings(odd);
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
-  const text::TextSettings expected = text::TextSettingsFromLocale(QLocale::system());
-  QCOMPARE(text::CurrentTextSettings().DecimalMark, expected.DecimalMark);
-  QCOMPARE(text::CurrentTextSettings().TimeMark, expected.TimeMark);
+  QCOMPARE(text::CurrentTextSettings().DecimalMark, U'#');
+  QCOMPARE(text::CurrentTextSettings().TimeMark, U'#');
+  text::SetCurrentTextSettings(text::TextSettings());
 }
 
 // Runs the program's event loop: it ends when the main window closes, and the about dialog
@@ -354,9 +355,11 @@ void TestShell::runShowsTheMainWindowWithTheAboutDialogHidden() {
   QString aboutTitle;
   QTimer::singleShot(0, mainWindow, [&] {
     mainShown = mainWindow->isVisible();
-    aboutHidden = about::AboutBox != nullptr && !about::AboutBox->isVisible();
-    aboutOwnedByMain = about::AboutBox != nullptr && about::AboutBox->parentWidget() == mainWindow;
-    if (about::AboutBox != nullptr) aboutTitle = about::AboutBox->siLabel1->text();
+    const QDialog* dialog = shell::Application::instance()->aboutDialog();
+    aboutHidden = dialog != nullptr && !dialog->isVisible();
+    aboutOwnedByMain = dialog != nullptr && dialog->parentWidget() == mainWindow;
+    if (dialog != nullptr)
+      aboutTitle = dialog->findChild<about::Label3D*>(QStringLiteral("title"))->text();
     mainWindow->close();
   });
   const shell::ProgramInfo info{std::nullopt, QStringLiteral("Skarvelin"), QString()};
@@ -367,7 +370,7 @@ void TestShell::runShowsTheMainWindowWithTheAboutDialogHidden() {
   QVERIFY(aboutHidden);
   QVERIFY(aboutOwnedByMain);
   QCOMPARE(aboutTitle, QStringLiteral("\"Skarvelin\""));
-  QCOMPARE(about::AboutBox, nullptr);
+  QCOMPARE(shell::Application::instance()->aboutDialog(), nullptr);
 }
 
 // The program's icon is set once the main window has painted, and then shows on its windows.
