@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build folder, then times the programs' start-up against an empty
 # Qt window. Window benchmarks run offscreen; start-up runs on Xvfb when it is installed.
+# Every benchmark and program below must have been built: a missing one stops the run before
+# anything is measured, rather than leaving a hole in the figures.
 set -euo pipefail
 build=${1:-build/release}
-for b in "$build"/bench/*/bench_*; do
-  [ -f "$b" ] && [ -x "$b" ] || continue
+
+benchmarks=(text/bench_text predictor/bench_predictor calculator/bench_calculator
+            fatpercent/bench_fatpercent)
+programs=(predictor/Kronvala calculator/Tallimo fatpercent/Gorvane)
+preload=$build/bench/startup/libquit_after_first_paint.so
+empty_window=$build/bench/startup/startup_empty
+
+missing=()
+for b in "${benchmarks[@]}"; do [ -x "$build/bench/$b" ] || missing+=("$build/bench/$b"); done
+for p in "${programs[@]}"; do [ -x "$build/$p" ] || missing+=("$build/$p"); done
+[ -f "$preload" ] || missing+=("$preload")
+[ -x "$empty_window" ] || missing+=("$empty_window")
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "run_all.sh: not built (configure with -DSUITE_BENCHMARKS=ON and build): ${missing[*]}" >&2
+  exit 1
+fi
+
+for b in "${benchmarks[@]}"; do
   echo "== $(basename "$b")"
-  QT_QPA_PLATFORM=offscreen "$b" --benchmark_min_time=0.5
+  QT_QPA_PLATFORM=offscreen "$build/bench/$b" --benchmark_min_time=0.5
 done
 
-preload=$(realpath "$build/bench/startup/libquit_after_first_paint.so")
-programs=("$build/bench/startup/startup_empty")
-for p in predictor/Kronvala calculator/Tallimo fatpercent/Gorvane; do
-  [ -x "$build/$p" ] && programs+=("$build/$p")
-done
-
+preload=$(realpath "$preload")
 xvfb_pid=
 if command -v Xvfb >/dev/null; then
   Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 &
@@ -27,6 +40,6 @@ else
 fi
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid"' EXIT
 echo "== start-up to first paint ($([ -n "$xvfb_pid" ] && echo Xvfb || echo offscreen))"
-commands=()
-for p in "${programs[@]}"; do commands+=("env LD_PRELOAD=$preload $p"); done
+commands=("env LD_PRELOAD=$preload $empty_window")
+for p in "${programs[@]}"; do commands+=("env LD_PRELOAD=$preload $build/$p"); done
 hyperfine -N --warmup 5 --runs 40 "${commands[@]}"

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "shared/text/extended.h"
-#include "shared/text/number_text.h"
+#include "shared/text/number_format.h"
+#include "shared/text/number_parse.h"
 #include "shared/text/text_errors.h"
 #include "shared/text/time_text.h"
 
@@ -13,9 +14,8 @@ namespace {
 
 using text::Extended;
 
-constexpr std::string_view kDistancePattern = "##0.#0";
-constexpr std::string_view kSpeedPattern = "#0.00";
-constexpr std::string_view kTimePattern = "hh:mm:ss";
+constexpr text::NumberPattern kDistancePattern = text::NumberPattern::TwoDecimals;
+constexpr text::NumberPattern kSpeedPattern = text::NumberPattern::TwoDecimals;
 constexpr Extended kHoursPerDay = 24;
 
 // The time field shows two hour digits; a longer duration is no result it can hold.
@@ -51,7 +51,7 @@ Extended ReadPace(std::u32string_view text, const text::TextSettings& settings) 
 }
 
 std::u32string WriteDuration(Extended dayFraction, const text::TextSettings& settings) {
-  return text::FormatTime(kTimePattern, text::StoreDouble(dayFraction), settings);
+  return text::FormatTime(text::StoreDouble(dayFraction), settings);
 }
 
 // A result for the time field, which holds two hour digits.

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "shared/text/extended.h"
-#include "shared/text/number_text.h"
+#include "shared/text/number_format.h"
+#include "shared/text/number_parse.h"
 #include "shared/text/text_errors.h"
 
 namespace calculator {
@@ -139,8 +140,8 @@ std::optional<std::u32string> ConvertUnits(int sourceIndex, int targetIndex,
   if (targetIndex < 0 || targetIndex >= targetCount) return std::nullopt;
   try {
     const Extended value = text::ParseNumber(valueText, settings);
-    return text::FormatNumber("####0.#0", Convert(sourceIndex, *source, targetIndex, value),
-                              settings);
+    return text::FormatNumber(text::NumberPattern::TwoDecimals,
+                              Convert(sourceIndex, *source, targetIndex, value), settings);
   } catch (const text::ConversionError&) {
   } catch (const text::ArithmeticError&) {
   }

@@ -19,7 +19,7 @@ const std::vector<std::u32string>& StartupTargetUnitNames();
 // outside the source list.
 std::optional<std::vector<std::u32string>> TargetUnitsFor(int sourceIndex);
 
-// The value text converted from the source unit to the target unit, written "####0.#0".
+// The value text converted from the source unit to the target unit, written with two decimals.
 // No result for an unknown source, a target outside the source's kind, a value text that
 // is no number, or a result beyond the number range.
 std::optional<std::u32string> ConvertUnits(int sourceIndex, int targetIndex,

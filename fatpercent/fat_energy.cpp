@@ -1,7 +1,8 @@
 #include "fatpercent/fat_energy.h"
 
 #include "shared/text/extended.h"
-#include "shared/text/number_text.h"
+#include "shared/text/number_format.h"
+#include "shared/text/number_parse.h"
 #include "shared/text/text_errors.h"
 
 namespace fatpercent {
@@ -22,7 +23,8 @@ std::u32string FatEnergyPercentText(std::u32string_view energyText, std::u32stri
     const Extended fatEnergy =
         text::Multiply(text::Multiply(fat, kPercent), kKilojoulesPerGramOfFat);
     const Extended energy = text::ParseNumber(energyText, settings);
-    return text::FormatNumber("##0.0", text::Divide(fatEnergy, energy), settings);
+    return text::FormatNumber(text::NumberPattern::OneDecimal, text::Divide(fatEnergy, energy),
+                              settings);
   } catch (const text::ConversionError&) {
   } catch (const text::ArithmeticError&) {
   }

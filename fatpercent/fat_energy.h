@@ -7,7 +7,7 @@
 
 namespace fatpercent {
 
-// The share of a food's energy that comes from its fat, in percent written "##0.0", from
+// The share of a food's energy that comes from its fat, in percent with one decimal, from
 // its energy (kJ per 100 g) and fat (g per 100 g) texts; "..." when either text is no
 // number or the division fails.
 std::u32string FatEnergyPercentText(std::u32string_view energyText, std::u32string_view fatText,

@@ -9,7 +9,8 @@
 #include "calculator/units.h"
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_input.h"
-#include "shared/text/number_text.h"
+#include "shared/text/number_format.h"
+#include "shared/text/number_parse.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (IsIdentity(source, target)) {
-    const std::u32string expected = text::FormatNumber("####0.#0", *number, settings);
+    const std::u32string expected =
+        text::FormatNumber(text::NumberPattern::TwoDecimals, *number, settings);
     fuzz::Require(result == expected, shown + ": a unit converted to itself changes the value");
   }
   if (!result) return 0;  // beyond the number range

@@ -9,7 +9,7 @@
 #include "fatpercent/fat_energy.h"
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_input.h"
-#include "shared/text/number_text.h"
+#include "shared/text/number_parse.h"
 
 namespace {
 

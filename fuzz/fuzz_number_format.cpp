@@ -11,11 +11,23 @@
 
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_input.h"
-#include "shared/text/number_text.h"
+#include "shared/text/number_format.h"
+#include "shared/text/number_parse.h"
 
 namespace {
 
-constexpr const char* kPatterns[] = {"##0.0", "##0.#0", "#0.00", "####0.#0"};
+// Each pattern with the count of decimals it must write, stated here rather than taken from
+// the code under test.
+struct PatternCase {
+  text::NumberPattern pattern;
+  int decimals;
+  const char* name;
+};
+constexpr PatternCase kPatterns[] = {
+    {text::NumberPattern::OneDecimal, 1, "one decimal"},
+    {text::NumberPattern::TwoDecimals, 2, "two decimals"},
+};
+constexpr int kPatternCount = sizeof kPatterns / sizeof kPatterns[0];
 constexpr long double kGeneralFormFrom = 1e18L;
 // Significant digits of the fixed form's first rounding and of the general form.
 constexpr int kFixedDigits = 18;
@@ -53,13 +65,14 @@ long double Tolerance(long double magnitude, int decimals) {
   return tolerance * (1 + 1e-15L) + 4 * magnitude * LDBL_EPSILON + LDBL_TRUE_MIN;
 }
 
-void CheckNumber(int patternIndex, long double value, const text::TextSettings& settings) {
-  const char* pattern = kPatterns[patternIndex];
-  const int decimals = patternIndex == 0 ? 1 : 2;
-  const std::string shown = std::string(pattern) + " of " + Show(value);
+void CheckNumber(const PatternCase& pattern, long double value,
+                 const text::TextSettings& settings) {
+  const int decimals = pattern.decimals;
+  const std::string shown = std::string(pattern.name) + " of " + Show(value);
   std::u32string written;
   const bool completed = fuzz::CompletesOrRaisesDocumentedError(
-      [&] { written = text::FormatNumber(pattern, value, settings); }, "FormatNumber " + shown);
+      [&] { written = text::FormatNumber(pattern.pattern, value, settings); },
+      "FormatNumber " + shown);
   if (!std::isfinite(value)) {
     fuzz::Require(!completed, "FormatNumber writes a value that is not finite: " + shown);
     return;
@@ -100,10 +113,10 @@ void CheckInteger(std::int32_t n) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Input input(data, size);
   const text::TextSettings settings = input.Settings();
-  const int patternIndex = input.Choice(4);
+  const PatternCase& pattern = kPatterns[input.Choice(kPatternCount)];
   const long double value = Canonical(
       input.Value<long double>([](const char* line) { return std::strtold(line, nullptr); }));
-  CheckNumber(patternIndex, value, settings);
+  CheckNumber(pattern, value, settings);
   CheckInteger(
       input.Value<std::int32_t>([](const char* line) { return std::strtoll(line, nullptr, 10); }));
   return 0;

@@ -12,7 +12,7 @@
 
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/fuzz_input.h"
-#include "shared/text/number_text.h"
+#include "shared/text/number_parse.h"
 
 namespace {
 

@@ -55,7 +55,7 @@ void CheckFormat(double value, const text::TextSettings& settings) {
   std::u32string written;
   const std::string shown = "FormatTime(" + Show(value) + ")";
   const bool completed = fuzz::CompletesOrRaisesDocumentedError(
-      [&] { written = text::FormatTime("hh:mm:ss", value, settings); }, shown);
+      [&] { written = text::FormatTime(value, settings); }, shown);
   const long double magnitude = std::fabs(static_cast<long double>(value)) * kSecondsPerDay;
   if (!std::isfinite(value) || magnitude >= kLimitSeconds + kSlackSeconds) {
     fuzz::Require(!completed, shown + " writes a value beyond its range");

@@ -1,6 +1,6 @@
 #include "predictor/pace_model.h"
 
-#include "shared/text/number_text.h"
+#include "shared/text/number_format.h"
 #include "shared/text/text_errors.h"
 #include "shared/text/time_text.h"
 
@@ -64,17 +64,17 @@ std::vector<PredictionRow> PredictionRows(double paceFactor, const text::TextSet
   for (int row = 1; row <= kPredictionRowCount; ++row) {
     const std::int32_t distance = RowDistance(row);
     PredictionRow cells;
-    // Each value is computed afresh, in the order the cells are written.
+    // No cell's value feeds another: time and pace are each their own product of the model
+    // pace (recomputed for each), so the order below, which follows the columns as the table
+    // is written, changes no digit. The order of the factors inside each product does.
     cells[0] = text::FormatInteger(distance);
     const Extended time = text::Multiply(RowModelPace(row, distance),
                                          text::Multiply(Kilometres(row, distance), paceFactor));
-    cells[4] = text::FormatNumber("##0.0", time, settings);
-    cells[1] = text::FormatTime("hh:mm:ss", text::StoreDouble(text::Divide(time, kSecondsPerDay)),
-                                settings);
+    cells[4] = text::FormatNumber(text::NumberPattern::OneDecimal, time, settings);
+    cells[1] = text::FormatTime(text::StoreDouble(text::Divide(time, kSecondsPerDay)), settings);
     const Extended pace = text::Multiply(RowModelPace(row, distance), paceFactor);
-    cells[3] = text::FormatNumber("##0.0", pace, settings);
-    cells[2] = text::FormatTime("hh:mm:ss", text::StoreDouble(text::Divide(pace, kSecondsPerDay)),
-                                settings);
+    cells[3] = text::FormatNumber(text::NumberPattern::OneDecimal, pace, settings);
+    cells[2] = text::FormatTime(text::StoreDouble(text::Divide(pace, kSecondsPerDay)), settings);
     rows.push_back(std::move(cells));
   }
   return rows;

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "shared/text/extended.h"
-#include "shared/text/number_text.h"
+#include "shared/text/number_format.h"
+#include "shared/text/number_parse.h"
 #include "shared/text/time_text.h"
 
 namespace {
@@ -21,19 +22,20 @@ BENCHMARK_CAPTURE(ParseNumberBenchmark, Fraction, U"-1234,5678");
 BENCHMARK_CAPTURE(ParseNumberBenchmark, ThirtyDigits, U"123456789012345,678901234567890");
 BENCHMARK_CAPTURE(ParseNumberBenchmark, Exponent, U"1,5E-2");
 
-void FormatNumberBenchmark(benchmark::State& state, const char* pattern, long double value) {
+void FormatNumberBenchmark(benchmark::State& state, text::NumberPattern pattern,
+                           long double value) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(text::FormatNumber(pattern, value, kComma));
   }
 }
-BENCHMARK_CAPTURE(FormatNumberBenchmark, Whole, "##0.0", 2387.0L);
-BENCHMARK_CAPTURE(FormatNumberBenchmark, Table, "##0.0", 11120.7342187L);
-BENCHMARK_CAPTURE(FormatNumberBenchmark, BelowOne, "#0.00", 0.125L);
-BENCHMARK_CAPTURE(FormatNumberBenchmark, GeneralForm, "##0.0", 2.5e20L);
+BENCHMARK_CAPTURE(FormatNumberBenchmark, Whole, text::NumberPattern::OneDecimal, 2387.0L);
+BENCHMARK_CAPTURE(FormatNumberBenchmark, Table, text::NumberPattern::OneDecimal, 11120.7342187L);
+BENCHMARK_CAPTURE(FormatNumberBenchmark, BelowOne, text::NumberPattern::TwoDecimals, 0.125L);
+BENCHMARK_CAPTURE(FormatNumberBenchmark, GeneralForm, text::NumberPattern::OneDecimal, 2.5e20L);
 
 void FormatTimeBenchmark(benchmark::State& state, double dayFraction) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(text::FormatTime("hh:mm:ss", dayFraction, kComma));
+    benchmark::DoNotOptimize(text::FormatTime(dayFraction, kComma));
   }
 }
 BENCHMARK_CAPTURE(FormatTimeBenchmark, Minutes, (39 * 60 + 47) / 86400.0);
@@ -57,10 +59,12 @@ void TableTextBenchmark(benchmark::State& state) {
           text::Add(1.0L, text::Multiply(0.06L, text::NaturalLog(metres / 100.0L))), 0.000178L);
       const text::Extended days = text::Multiply(pace, metres / 1000.0L);
       benchmark::DoNotOptimize(text::FormatInteger(metres));
-      benchmark::DoNotOptimize(text::FormatTime("hh:mm:ss", text::StoreDouble(days), kComma));
-      benchmark::DoNotOptimize(text::FormatNumber("##0.0", days * 86400, kComma));
-      benchmark::DoNotOptimize(text::FormatTime("hh:mm:ss", text::StoreDouble(pace), kComma));
-      benchmark::DoNotOptimize(text::FormatNumber("##0.0", 1000 / (pace * 86400), kComma));
+      benchmark::DoNotOptimize(text::FormatTime(text::StoreDouble(days), kComma));
+      benchmark::DoNotOptimize(
+          text::FormatNumber(text::NumberPattern::OneDecimal, days * 86400, kComma));
+      benchmark::DoNotOptimize(text::FormatTime(text::StoreDouble(pace), kComma));
+      benchmark::DoNotOptimize(
+          text::FormatNumber(text::NumberPattern::OneDecimal, 1000 / (pace * 86400), kComma));
     }
   }
 }

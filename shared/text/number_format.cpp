@@ -1,11 +1,12 @@
+#include "shared/text/number_format.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
-#include <string>
 
 #include "shared/text/detail/decimal_writing.h"
 #include "shared/text/detail/extended_to_decimal.h"
-#include "shared/text/number_text.h"
+#include "shared/text/detail/powers_of_ten.h"
 #include "shared/text/text_errors.h"
 
 namespace text {
@@ -15,38 +16,18 @@ namespace {
 constexpr long double kGeneralFormFrom = 1e18L;
 constexpr int kGeneralDigits = 15;
 constexpr int kDigits18 = 18;
-constexpr std::uint64_t kPowersOfTen[] = {1,
-                                          10,
-                                          100,
-                                          1000,
-                                          10000,
-                                          100000,
-                                          1000000,
-                                          10000000,
-                                          100000000,
-                                          1000000000,
-                                          10000000000,
-                                          100000000000,
-                                          1000000000000,
-                                          10000000000000,
-                                          100000000000000,
-                                          1000000000000000,
-                                          10000000000000000,
-                                          100000000000000000,
-                                          1000000000000000000};
-
 // Below 2^-10 (< 0.001) the 18-digit form stays below 0.001 as well, so no pattern in use can
 // show anything but zero; this spares the exact expansion of tiny values.
 constexpr long double kShowsAsZeroBelow = 0x1p-10L;
 
-int DecimalsOf(std::string_view pattern) {
-  if (pattern == "##0.0") {
-    return 1;
+int DecimalsOf(NumberPattern pattern) {
+  switch (pattern) {
+    case NumberPattern::OneDecimal:
+      return 1;
+    case NumberPattern::TwoDecimals:
+      return 2;
   }
-  if (pattern == "##0.#0" || pattern == "#0.00" || pattern == "####0.#0") {
-    return 2;
-  }
-  throw std::invalid_argument("FormatNumber: unsupported pattern '" + std::string(pattern) + "'");
+  throw std::invalid_argument("FormatNumber: not a NumberPattern");
 }
 
 // Rounds significand * 10^-drop half away from zero to a whole number; significand < 10^18.
@@ -57,7 +38,7 @@ std::uint64_t RoundHalfAway(std::uint64_t significand, int drop) {
   if (drop > kDigits18) {
     return 0;
   }
-  const std::uint64_t divisor = kPowersOfTen[drop];
+  const std::uint64_t divisor = detail::kPowersOfTen[static_cast<std::size_t>(drop)];
   const std::uint64_t kept = significand / divisor;
   return significand % divisor >= divisor / 2 ? kept + 1 : kept;
 }
@@ -131,8 +112,7 @@ std::u32string GeneralForm(long double magnitude, bool negative, char32_t mark) 
 
 }  // namespace
 
-std::u32string FormatNumber(std::string_view pattern, Extended value,
-                            const TextSettings& settings) {
+std::u32string FormatNumber(NumberPattern pattern, Extended value, const TextSettings& settings) {
   const int decimals = DecimalsOf(pattern);
   if (!std::isfinite(value)) {
     throw ArithmeticError(ArithmeticError::Kind::InvalidOperation);
@@ -143,6 +123,18 @@ std::u32string FormatNumber(std::string_view pattern, Extended value,
     return GeneralForm(magnitude, negative, settings.DecimalMark);
   }
   return FixedForm(magnitude, negative, decimals, settings.DecimalMark);
+}
+
+std::u32string FormatInteger(std::int32_t n) {
+  std::u32string out;
+  // Widen first: the magnitude of INT32_MIN does not fit 32 bits.
+  std::int64_t wide = n;
+  if (wide < 0) {
+    out += U'-';
+    wide = -wide;
+  }
+  detail::AppendDigits(out, static_cast<std::uint64_t>(wide));
+  return out;
 }
 
 }  // namespace text

@@ -1,9 +1,10 @@
-#include "shared/text/number_text.h"
+#include "shared/text/number_parse.h"
 
+#include <cstdint>
 #include <string>
 
 #include "shared/text/detail/decimal_to_extended.h"
-#include "shared/text/detail/decimal_writing.h"
+#include "shared/text/detail/text_scanner.h"
 #include "shared/text/detail/utf8.h"
 #include "shared/text/text_errors.h"
 
@@ -14,46 +15,36 @@ namespace {
 // Exponent digits are read only while the exponent is below this; later digits are left over.
 constexpr std::int64_t kExponentDigitStop = 500;
 
-bool IsDigit(char32_t c) {
-  return c >= U'0' && c <= U'9';
-}
-
-[[noreturn]] void ThrowNotANumber(std::u32string_view text) {
-  throw ConversionError("'" + detail::ToUtf8(text) + "' is not a valid floating point value");
-}
-
-// Walks a number text; a blank is the space character alone.
 class NumberReader {
  public:
   NumberReader(std::u32string_view text, char32_t decimalMark)
-      : text_(text), decimalMark_(decimalMark) {}
+      : text_(text), scanner_(text), decimalMark_(decimalMark) {}
 
   Extended Read() {
-    SkipBlanks();
-    const bool negative = Take(U'-');
-    if (!negative) {
-      Take(U'+');
-    }
-    const std::size_t bodyStart = pos_;
-    ReadDigits(false);
-    if (Take(decimalMark_)) {
-      ReadDigits(true);
-    }
-    if (pos_ == bodyStart) {
+    scanner_.SkipBlanks();
+    const bool negative = scanner_.TakeSign();
+    // The body must consume something: digits, the mark, or both.
+    const std::u32string_view integerDigits = scanner_.TakeDigits();
+    const bool tookMark = scanner_.Take(decimalMark_);
+    if (integerDigits.empty() && !tookMark) {
       Fail();
     }
+    const std::u32string_view fractionDigits =
+        tookMark ? scanner_.TakeDigits() : std::u32string_view();
     const std::int64_t writtenExponent = ReadExponent();
-    SkipBlanks();
-    if (pos_ != text_.size()) {
+    scanner_.SkipBlanks();
+    if (!scanner_.AtEnd()) {
       Fail();
     }
+    std::string digits = SignificantDigits(integerDigits, fractionDigits);
     // Trailing zeros move into the exponent, keeping the digit string short.
-    const std::size_t lastNonzero = digits_.find_last_not_of('0');
+    const std::size_t lastNonzero = digits.find_last_not_of('0');
     const std::size_t significant = lastNonzero == std::string::npos ? 0 : lastNonzero + 1;
-    const auto trailingZeros = static_cast<std::int64_t>(digits_.size() - significant);
-    digits_.resize(significant);
-    const std::int64_t exponent = writtenExponent - fractionDigits_ + trailingZeros;
-    const auto value = detail::DecimalToExtended(digits_, exponent, negative);
+    const auto trailingZeros = static_cast<std::int64_t>(digits.size() - significant);
+    digits.resize(significant);
+    const std::int64_t exponent =
+        writtenExponent - static_cast<std::int64_t>(fractionDigits.size()) + trailingZeros;
+    const auto value = detail::DecimalToExtended(digits, exponent, negative);
     if (!value) {
       Fail();
     }
@@ -61,79 +52,44 @@ class NumberReader {
   }
 
  private:
-  [[noreturn]] void Fail() const { ThrowNotANumber(text_); }
-
-  bool Take(char32_t c) {
-    if (pos_ < text_.size() && text_[pos_] == c) {
-      ++pos_;
-      return true;
-    }
-    return false;
+  [[noreturn]] void Fail() const {
+    throw ConversionError("'" + detail::ToUtf8(text_) + "' is not a valid floating point value");
   }
 
-  void SkipBlanks() {
-    while (Take(U' ')) {
-    }
-  }
-
-  void ReadDigits(bool fraction) {
-    for (; pos_ < text_.size() && IsDigit(text_[pos_]); ++pos_) {
-      if (fraction) {
-        ++fractionDigits_;
+  // Integer and fraction digits as one ASCII run, without the leading zeros, which carry no value.
+  static std::string SignificantDigits(std::u32string_view integerDigits,
+                                       std::u32string_view fractionDigits) {
+    std::string digits;
+    for (const std::u32string_view run : {integerDigits, fractionDigits}) {
+      for (const char32_t digit : run) {
+        if (digits.empty() && digit == U'0') {
+          continue;
+        }
+        digits += static_cast<char>(digit);
       }
-      if (digits_.empty() && text_[pos_] == U'0') {
-        continue;  // leading zeros carry no value
-      }
-      digits_ += static_cast<char>(text_[pos_]);
     }
+    return digits;
   }
 
+  // An empty exponent after "E" counts as 0.
   std::int64_t ReadExponent() {
-    if (!Take(U'E') && !Take(U'e')) {
+    if (!scanner_.Take(U'E') && !scanner_.Take(U'e')) {
       return 0;
     }
-    const bool negative = Take(U'-');
-    if (!negative) {
-      Take(U'+');
-    }
-    std::int64_t exponent = 0;
-    for (; pos_ < text_.size() && IsDigit(text_[pos_]) && exponent < kExponentDigitStop; ++pos_) {
-      exponent = exponent * 10 + (text_[pos_] - U'0');
-    }
+    const bool negative = scanner_.TakeSign();
+    const std::int64_t exponent = scanner_.TakeNumberBelow(kExponentDigitStop);
     return negative ? -exponent : exponent;
   }
 
   std::u32string_view text_;
+  detail::TextScanner scanner_;
   char32_t decimalMark_;
-  std::size_t pos_ = 0;
-  std::string digits_;  // integer and fraction digits together, leading zeros dropped
-  std::int64_t fractionDigits_ = 0;
 };
 
 }  // namespace
 
 Extended ParseNumber(std::u32string_view text, const TextSettings& settings) {
   return NumberReader(text, settings.DecimalMark).Read();
-}
-
-std::u32string FormatInteger(std::int32_t n) {
-  std::u32string out;
-  // Widen first: the magnitude of INT32_MIN does not fit 32 bits.
-  std::int64_t wide = n;
-  if (wide < 0) {
-    out += U'-';
-    wide = -wide;
-  }
-  detail::AppendDigits(out, static_cast<std::uint64_t>(wide));
-  return out;
-}
-
-Extended ParseNumber(std::u32string_view text) {
-  return ParseNumber(text, CurrentTextSettings());
-}
-
-std::u32string FormatNumber(std::string_view pattern, Extended value) {
-  return FormatNumber(pattern, value, CurrentTextSettings());
 }
 
 }  // namespace text

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
 #include "shared/text/detail/decimal_writing.h"
+#include "shared/text/detail/text_scanner.h"
 #include "shared/text/detail/utf8.h"
 #include "shared/text/text_errors.h"
 
@@ -21,16 +21,10 @@ constexpr std::int64_t kMsPerDay = 24 * kMsPerHour;
 // A digit run stops once the value read so far reaches this; further digits are left over.
 constexpr int kDigitRunStop = 1000;
 
-constexpr std::string_view kTimePattern = "hh:mm:ss";
-
 // 2^32 days in milliseconds; also exact as an extended value.
 constexpr std::uint64_t kMsLimit = (std::uint64_t{1} << 32) * kMsPerDay;
 
 enum class Designator { None, Morning, Afternoon };
-
-bool IsDigit(char32_t c) {
-  return c >= U'0' && c <= U'9';
-}
 
 // Designators are compared with ASCII case folding only; letters beyond ASCII must match
 // exactly. The designators in use (AM, PM, am, pm, ap., ip.) are all ASCII.
@@ -41,18 +35,18 @@ char32_t FoldAscii(char32_t c) {
 class TimeReader {
  public:
   TimeReader(std::u32string_view text, const TextSettings& settings)
-      : text_(text), settings_(settings) {}
+      : text_(text), scanner_(text), settings_(settings) {}
 
   double Read() {
     Designator designator = ReadDesignator();
     const int hours = ReadNumber();
     int minutes = 0;
     int seconds = 0;
-    SkipBlanks();
-    if (Take(settings_.TimeMark)) {
+    scanner_.SkipBlanks();
+    if (scanner_.Take(settings_.TimeMark)) {
       minutes = ReadNumber();
-      SkipBlanks();
-      if (Take(settings_.TimeMark)) {
+      scanner_.SkipBlanks();
+      if (scanner_.Take(settings_.TimeMark)) {
         seconds = ReadNumber();
       }
     }
@@ -60,8 +54,8 @@ class TimeReader {
       designator = ReadDesignator();
     }
     const int dayHours = DayHours(hours, designator);
-    SkipBlanks();
-    if (pos_ != text_.size()) {
+    scanner_.SkipBlanks();
+    if (!scanner_.AtEnd()) {
       Fail();
     }
     if (dayHours > 23 || minutes > 59 || seconds > 59) {
@@ -77,26 +71,14 @@ class TimeReader {
     throw ConversionError("'" + detail::ToUtf8(text_) + "' is not a valid time");
   }
 
-  bool Take(char32_t c) {
-    if (pos_ < text_.size() && text_[pos_] == c) {
-      ++pos_;
-      return true;
-    }
-    return false;
-  }
-
-  void SkipBlanks() {
-    while (Take(U' ')) {
-    }
-  }
-
   // Length of word when the text continues with it, ignoring case; 0 when it does not.
   std::size_t MatchIgnoringCase(std::u32string_view word) const {
-    if (word.empty() || text_.size() - pos_ < word.size()) {
+    const std::u32string_view rest = scanner_.Rest();
+    if (word.empty() || rest.size() < word.size()) {
       return 0;
     }
     for (std::size_t i = 0; i < word.size(); ++i) {
-      if (FoldAscii(text_[pos_ + i]) != FoldAscii(word[i])) {
+      if (FoldAscii(rest[i]) != FoldAscii(word[i])) {
         return 0;
       }
     }
@@ -107,12 +89,12 @@ class TimeReader {
   // text such as "a" does not cut "AM" in two.
   bool TakeDesignator(std::u32string_view regional, std::u32string_view fixed) {
     const std::size_t length = std::max(MatchIgnoringCase(regional), MatchIgnoringCase(fixed));
-    pos_ += length;
+    scanner_.Skip(length);
     return length > 0;
   }
 
   Designator ReadDesignator() {
-    SkipBlanks();
+    scanner_.SkipBlanks();
     Designator found = Designator::None;
     if (TakeDesignator(settings_.AmDesignator, U"AM")) {
       found = Designator::Morning;
@@ -120,21 +102,18 @@ class TimeReader {
       found = Designator::Afternoon;
     }
     if (found != Designator::None) {
-      SkipBlanks();
+      scanner_.SkipBlanks();
     }
     return found;
   }
 
+  // A run of digits, at least one; no sign.
   int ReadNumber() {
-    SkipBlanks();
-    if (pos_ >= text_.size() || !IsDigit(text_[pos_])) {
+    scanner_.SkipBlanks();
+    if (!scanner_.AtDigit()) {
       Fail();
     }
-    int value = 0;
-    for (; pos_ < text_.size() && IsDigit(text_[pos_]) && value < kDigitRunStop; ++pos_) {
-      value = value * 10 + static_cast<int>(text_[pos_] - U'0');
-    }
-    return value;
+    return static_cast<int>(scanner_.TakeNumberBelow(kDigitRunStop));
   }
 
   int DayHours(int hours, Designator designator) const {
@@ -149,8 +128,8 @@ class TimeReader {
   }
 
   std::u32string_view text_;
+  detail::TextScanner scanner_;
   const TextSettings& settings_;
-  std::size_t pos_ = 0;
 };
 
 // Rounds a non-negative value below 2^62 to the nearest whole number, ties to even. The
@@ -170,11 +149,7 @@ double ParseTime(std::u32string_view text, const TextSettings& settings) {
   return TimeReader(text, settings).Read();
 }
 
-std::u32string FormatTime(std::string_view pattern, double dayFraction,
-                          const TextSettings& settings) {
-  if (pattern != kTimePattern) {
-    throw std::invalid_argument("FormatTime: unsupported pattern '" + std::string(pattern) + "'");
-  }
+std::u32string FormatTime(double dayFraction, const TextSettings& settings) {
   if (!std::isfinite(dayFraction)) {
     throw ArithmeticError(ArithmeticError::Kind::InvalidOperation);
   }
@@ -200,14 +175,6 @@ std::u32string FormatTime(std::string_view pattern, double dayFraction,
   out += settings.TimeMark;
   detail::AppendDigits(out, seconds, 2);
   return out;
-}
-
-double ParseTime(std::u32string_view text) {
-  return ParseTime(text, CurrentTextSettings());
-}
-
-std::u32string FormatTime(std::string_view pattern, double dayFraction) {
-  return FormatTime(pattern, dayFraction, CurrentTextSettings());
 }
 
 }  // namespace text

@@ -13,13 +13,10 @@ namespace text {
 // TimeMark, optional designator. Raises ConversionError "'<text>' is not a valid time".
 double ParseTime(std::u32string_view text, const TextSettings& settings);
 
-// Writes a duration with the pattern "hh:mm:ss": whole hours (at least two digits), minutes
-// and seconds cut after rounding to whole milliseconds; a negative value shows its
-// magnitude. 2^32 days or more raises ArithmeticError (Overflow).
-std::u32string FormatTime(std::string_view pattern, double dayFraction,
-                          const TextSettings& settings);
-
-double ParseTime(std::u32string_view text);
-std::u32string FormatTime(std::string_view pattern, double dayFraction);
+// Writes a duration as hours, TimeMark, minutes, TimeMark, seconds: whole hours (at least two
+// digits, so days stay in the hours), minutes and seconds two digits each, seconds cut after
+// rounding to whole milliseconds; a negative value shows its magnitude. 2^32 days or more
+// raises ArithmeticError (Overflow).
+std::u32string FormatTime(double dayFraction, const TextSettings& settings);
 
 }  // namespace text

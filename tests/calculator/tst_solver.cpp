@@ -60,10 +60,10 @@ const char* NameOf(Quantity target) {
   return "";
 }
 
-// Adds the row in both mark settings.
+// Adds the row in kPointAndColonTime and in kCommaAndPointTime.
 void AddRow(SpeedMode mode, Quantity target, Inputs inputs, Expected expected) {
-  for (const QString& marksName : {QStringLiteral("."), QStringLiteral(",")}) {
-    const text::TextSettings& marks = MarksNamed(marksName);
+  for (const QString& marksName : {QStringLiteral(".:"), QStringLiteral(",.")}) {
+    const text::TextSettings& marks = SettingsWithMarks(marksName);
     const QString first = WithMarks(QString::fromUtf8(inputs.first), marks);
     const QString second = WithMarks(QString::fromUtf8(inputs.second), marks);
     QTest::addRow("%s %s <- \"%s\" \"%s\" [%s]", mode == SpeedMode::Pace ? "pace" : "km/h",
@@ -119,8 +119,8 @@ void SolverTest::solvesTheTarget_data() {
   AddRow(kmh, Quantity::Time, {"0", "0"}, Failure(""));
   AddRow(kmh, Quantity::Time, {"", "12"}, Failure(""));
   AddRow(kmh, Quantity::Time, {"10", ""}, Failure(""));
-  AddRowAsWritten(".", kmh, Quantity::Time, {"1,5", "12"}, "");
-  AddRowAsWritten(",", kmh, Quantity::Time, {"1.5", "12"}, "");
+  AddRowAsWritten(".:", kmh, Quantity::Time, {"1,5", "12"}, "");
+  AddRowAsWritten(",.", kmh, Quantity::Time, {"1.5", "12"}, "");
 
   // km/h mode, distance from speed and time.
   AddRow(kmh, Quantity::Distance, {"12", "00:50:00"}, Result("10.00"));
@@ -188,8 +188,8 @@ void SolverTest::solvesTheTarget_data() {
   AddRow(pace, Quantity::Time, {"10", "5:30:00:00"}, Failure("00:00:00"));
   AddRow(pace, Quantity::Time, {"10", ""}, Failure("00:00:00"));
   AddRow(pace, Quantity::Time, {"", "5:00"}, Failure("00:00:00"));
-  AddRowAsWritten(".", pace, Quantity::Time, {"10", "5.30"}, "00:00:00");
-  AddRowAsWritten(",", pace, Quantity::Time, {"10", "5:30"}, "00:00:00");
+  AddRowAsWritten(".:", pace, Quantity::Time, {"10", "5.30"}, "00:00:00");
+  AddRowAsWritten(",.", pace, Quantity::Time, {"10", "5:30"}, "00:00:00");
 }
 
 void SolverTest::solvesTheTarget() {
@@ -203,7 +203,7 @@ void SolverTest::solvesTheTarget() {
   const auto quantity = static_cast<Quantity>(target);
   const std::optional<calculator::Solution> solution =
       calculator::SolveTarget(static_cast<SpeedMode>(mode), FlagsFor(quantity),
-                              TextsFor(quantity, first, second), MarksNamed(marks));
+                              TextsFor(quantity, first, second), SettingsWithMarks(marks));
 
   QVERIFY(solution.has_value());
   QCOMPARE(int(solution->quantity), target);
@@ -214,13 +214,13 @@ void SolverTest::solvesTheFirstTickedTarget() {
   const calculator::SolverTexts texts{U"10", U"12", U"00:50:00"};
 
   const auto all =
-      calculator::SolveTarget(SpeedMode::KmPerHour, {true, true, true}, texts, kPointMarks);
+      calculator::SolveTarget(SpeedMode::KmPerHour, {true, true, true}, texts, kPointAndColonTime);
   QVERIFY(all.has_value());
   QCOMPARE(int(all->quantity), int(Quantity::Distance));
   QCOMPARE(QString::fromStdU32String(all->text), QStringLiteral("10.00"));
 
   const auto speedAndTime =
-      calculator::SolveTarget(SpeedMode::KmPerHour, {false, true, true}, texts, kPointMarks);
+      calculator::SolveTarget(SpeedMode::KmPerHour, {false, true, true}, texts, kPointAndColonTime);
   QVERIFY(speedAndTime.has_value());
   QCOMPARE(int(speedAndTime->quantity), int(Quantity::Speed));
   QCOMPARE(QString::fromStdU32String(speedAndTime->text), QStringLiteral("12.00"));
@@ -228,9 +228,10 @@ void SolverTest::solvesTheFirstTickedTarget() {
 
 void SolverTest::solvesNothingWithNoTarget() {
   const calculator::SolverTexts texts{U"10", U"12", U"00:50:00"};
+  QVERIFY(!calculator::SolveTarget(SpeedMode::KmPerHour, {false, false, false}, texts,
+                                   kPointAndColonTime));
   QVERIFY(
-      !calculator::SolveTarget(SpeedMode::KmPerHour, {false, false, false}, texts, kPointMarks));
-  QVERIFY(!calculator::SolveTarget(SpeedMode::Pace, {false, false, false}, texts, kPointMarks));
+      !calculator::SolveTarget(SpeedMode::Pace, {false, false, false}, texts, kPointAndColonTime));
 }
 
 QTEST_GUILESS_MAIN(SolverTest)

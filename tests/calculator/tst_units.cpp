@@ -24,13 +24,13 @@ const QStringList kLengths{"km", "miles", "meter", "yards", "foot", "inch"};
 const QStringList kSources{"km",      "miles",      "meter", "yards", "foot",   "inch",
                            "celsius", "fahrenheit", "lb ",   "kg",    "gallon", "liter"};
 
-// Adds the row with "." and with "," as the decimal mark.
+// Adds the row in kPointAndColonTime and in kCommaAndPointTime.
 void AddRow(int source, int target, const char* value, const char* expected) {
   const QString targetName = source >= 0 && source < 6 && target >= 0 && target < 6
                                  ? kLengths[target]
                                  : QString::number(target);
-  for (const QString& marksName : {QStringLiteral("."), QStringLiteral(",")}) {
-    const text::TextSettings& marks = MarksNamed(marksName);
+  for (const QString& marksName : {QStringLiteral(".:"), QStringLiteral(",.")}) {
+    const text::TextSettings& marks = SettingsWithMarks(marksName);
     const QString valueText = WithMarks(QString::fromUtf8(value), marks);
     const QString sourceName =
         source >= 0 && source < kSources.size() ? kSources[source] : QString::number(source);
@@ -153,8 +153,8 @@ void UnitsTest::convertsTheValue_data() {
   AddRow(celsius, 0, "", kNone);
   AddRow(pounds, 1, "-", kNone);
   AddRow(gallons, 1, "1.2.3", kNone);
-  AddRowAsWritten(".", km, miles, "1,5");
-  AddRowAsWritten(",", km, miles, "1.5");
+  AddRowAsWritten(".:", km, miles, "1,5");
+  AddRowAsWritten(",.", km, miles, "1.5");
   AddRow(-1, 0, "1", kNone);
   AddRow(12, 0, "1", kNone);
   AddRow(km, -1, "1", kNone);
@@ -173,9 +173,9 @@ void UnitsTest::convertsTheValue() {
   QFETCH(QString, value);
   QFETCH(QString, expected);
 
-  QCOMPARE(
-      Shown(calculator::ConvertUnits(source, target, value.toStdU32String(), MarksNamed(marks))),
-      expected);
+  QCOMPARE(Shown(calculator::ConvertUnits(source, target, value.toStdU32String(),
+                                          SettingsWithMarks(marks))),
+           expected);
 }
 
 void UnitsTest::listsTheTargetsOfTheSourceKind_data() {

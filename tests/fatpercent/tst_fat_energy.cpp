@@ -6,10 +6,10 @@
 
 namespace {
 
-// Adds the row with "." and with "," as the decimal mark.
+// Adds the row in kPointAndColonTime and in kCommaAndPointTime.
 void AddRow(const char* energy, const char* fat, const char* expected) {
-  for (const QString& marksName : {QStringLiteral("."), QStringLiteral(",")}) {
-    const text::TextSettings& marks = MarksNamed(marksName);
+  for (const QString& marksName : {QStringLiteral(".:"), QStringLiteral(",.")}) {
+    const text::TextSettings& marks = SettingsWithMarks(marksName);
     const QString energyText = WithMarks(QString::fromUtf8(energy), marks);
     const QString fatText = WithMarks(QString::fromUtf8(fat), marks);
     const QString expectedText = QString::fromUtf8(expected) == QLatin1String("...")
@@ -64,9 +64,9 @@ void FatEnergyTest::writesTheFatEnergyPercent_data() {
   AddRow("", "", "...");
   AddRow("1000", "1.2.3", "...");
   AddRow("1", "1e4932", "...");  // the fat energy overflows
-  AddRowAsWritten(".", "1000", "1,5", "...");
-  AddRowAsWritten(",", "1000", "1.5", "...");
-  AddRowAsWritten(",", "1.000", "10", "...");
+  AddRowAsWritten(".:", "1000", "1,5", "...");
+  AddRowAsWritten(",.", "1000", "1.5", "...");
+  AddRowAsWritten(",.", "1.000", "10", "...");
 }
 
 void FatEnergyTest::writesTheFatEnergyPercent() {
@@ -76,7 +76,7 @@ void FatEnergyTest::writesTheFatEnergyPercent() {
   QFETCH(QString, expected);
 
   QCOMPARE(QString::fromStdU32String(fatpercent::FatEnergyPercentText(
-               energy.toStdU32String(), fat.toStdU32String(), MarksNamed(marks))),
+               energy.toStdU32String(), fat.toStdU32String(), SettingsWithMarks(marks))),
            expected);
 }
 

@@ -1,18 +1,12 @@
 #include <QtTest>
 
 #include "predictor/pace_model.h"
+#include "tests/support/test_marks.h"
 
 using predictor::ComputePaceFactor;
 using predictor::PredictionRows;
 
 namespace {
-
-text::TextSettings PointSettings() {
-  return {U'.', U':', U"am", U"pm"};
-}
-text::TextSettings DanishSettings() {
-  return {U',', U'.', U"AM", U"PM"};
-}
 
 QString Q(const std::u32string& s) {
   return QString::fromStdU32String(s);
@@ -90,7 +84,7 @@ void TestPaceModel::paceFactor() {
   QFETCH(int, distance);
   QFETCH(bool, valid);
   QFETCH(double, factor);
-  const auto q = ComputePaceFactor(time.toStdU32String(), distance, PointSettings());
+  const auto q = ComputePaceFactor(time.toStdU32String(), distance, kPointAndColonTime);
   QCOMPARE(q.has_value(), valid);
   if (valid) QVERIFY(std::fabs(*q - factor) <= 1e-5 * factor);
 }
@@ -136,9 +130,9 @@ void TestPaceModel::table() {
   QFETCH(int, distance);
   QFETCH(int, row);
   QFETCH(QStringList, cells);
-  const auto q = ComputePaceFactor(time.toStdU32String(), distance, PointSettings());
+  const auto q = ComputePaceFactor(time.toStdU32String(), distance, kPointAndColonTime);
   QVERIFY(q.has_value());
-  const auto rows = PredictionRows(*q, PointSettings());
+  const auto rows = PredictionRows(*q, kPointAndColonTime);
   QCOMPARE(int(rows.size()), predictor::kPredictionRowCount);
   const auto& got = rows[size_t(row - 1)];
   for (int col = 0; col < predictor::kPredictionColumnCount; ++col)
@@ -160,28 +154,28 @@ void TestPaceModel::rowOfAFactor() {
   QFETCH(double, factor);
   QFETCH(int, row);
   QFETCH(QStringList, cells);
-  const auto rows = PredictionRows(factor, PointSettings());
+  const auto rows = PredictionRows(factor, kPointAndColonTime);
   const auto& got = rows[size_t(row - 1)];
   for (int col = 0; col < predictor::kPredictionColumnCount; ++col)
     QCOMPARE(Q(got[size_t(col)]), cells[col]);
 }
 
 void TestPaceModel::danishTexts() {
-  const auto q = ComputePaceFactor(U"00.39.47", 10000, DanishSettings());
+  const auto q = ComputePaceFactor(U"00.39.47", 10000, kCommaAndPointTime);
   QVERIFY(q.has_value());
-  const auto rows = PredictionRows(*q, DanishSettings());
+  const auto rows = PredictionRows(*q, kCommaAndPointTime);
   QCOMPARE(Q(rows[0][1]), QString("00.00.15"));
   QCOMPARE(Q(rows[0][3]), QString("159,2"));
   QCOMPARE(Q(rows[32][4]), QString("2387,0"));
   // The colon is no separator where the time mark is a full stop.
-  QVERIFY(!ComputePaceFactor(U"00:39:47", 10000, DanishSettings()).has_value());
+  QVERIFY(!ComputePaceFactor(U"00:39:47", 10000, kCommaAndPointTime).has_value());
 }
 
 void TestPaceModel::zeroTimeGivesZeros() {
-  const auto q = ComputePaceFactor(U"00:00:00", 1, PointSettings());
+  const auto q = ComputePaceFactor(U"00:00:00", 1, kPointAndColonTime);
   QVERIFY(q.has_value());
   QCOMPARE(*q, 0.0);
-  const auto rows = PredictionRows(*q, PointSettings());
+  const auto rows = PredictionRows(*q, kPointAndColonTime);
   for (int row = 1; row <= predictor::kPredictionRowCount; ++row) {
     const auto& cells = rows[size_t(row - 1)];
     QCOMPARE(Q(cells[0]), QString::number(predictor::RowDistance(row)));
@@ -196,9 +190,9 @@ void TestPaceModel::recordDistanceRowShowsRecord() {
   // Whatever table distance the record was run over, that row gives back the record.
   for (int row = 1; row <= predictor::kPredictionRowCount; row += 7) {
     const int distance = predictor::RowDistance(row);
-    const auto q = ComputePaceFactor(U"01:02:03", distance, PointSettings());
+    const auto q = ComputePaceFactor(U"01:02:03", distance, kPointAndColonTime);
     QVERIFY(q.has_value());
-    const auto rows = PredictionRows(*q, PointSettings());
+    const auto rows = PredictionRows(*q, kPointAndColonTime);
     QCOMPARE(Q(rows[size_t(row - 1)][1]), QString("01:02:03"));
     QCOMPARE(Q(rows[size_t(row - 1)][4]), QString("3723.0"));
   }

@@ -1,16 +1,40 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+#include <string>
 
 #include "shared/text/text_settings.h"
 
-// The two sets of marks every model table runs in: a point locale and a comma locale whose
-// time mark is the full stop.
-inline const text::TextSettings kPointMarks{U'.', U':', U"am", U"pm"};
-inline const text::TextSettings kCommaMarks{U',', U'.', U"", U""};
+// Regional settings the tests run in, each named by its decimal mark and its time mark.
+// A decimal point with a colon between hours, minutes and seconds, as in English.
+inline const text::TextSettings kPointAndColonTime{U'.', U':', U"am", U"pm"};
+// A decimal comma with a full stop between the time parts, as in Danish; no designators of its
+// own, so only the fixed AM and PM read.
+inline const text::TextSettings kCommaAndPointTime{U',', U'.', U"", U""};
+// A decimal comma with a colon between the time parts, as in German.
+inline const text::TextSettings kCommaAndColonTime{U',', U':', U"am", U"pm"};
 
+// The names the window tests use: kPointMarks is ".", ":"; kCommaMarks is ",", ".".
+inline const text::TextSettings& kPointMarks = kPointAndColonTime;
+inline const text::TextSettings& kCommaMarks = kCommaAndPointTime;
+
+// The settings whose decimal mark and time mark are the two characters given, decimal mark
+// first: ".:", ",." or ",:".
+inline const text::TextSettings& SettingsWithMarks(const QString& marks) {
+  for (const text::TextSettings* settings :
+       {&kPointAndColonTime, &kCommaAndPointTime, &kCommaAndColonTime}) {
+    if (marks == QString::fromStdU32String({settings->DecimalMark, settings->TimeMark})) {
+      return *settings;
+    }
+  }
+  qFatal("No test settings with the marks '%s'", qPrintable(marks));
+}
+
+// The window tests' name for a decimal mark alone: "," is kCommaAndPointTime, anything else
+// kPointAndColonTime.
 inline const text::TextSettings& MarksNamed(const QString& name) {
-  return name == QLatin1String(",") ? kCommaMarks : kPointMarks;
+  return name == QLatin1String(",") ? kCommaAndPointTime : kPointAndColonTime;
 }
 
 // Rows are written with "." as decimal mark and ":" as time mark; this rewrites a text with

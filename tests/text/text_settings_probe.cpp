@@ -1,12 +1,21 @@
-// Loads the text settings from the environment's regional settings and prints them, one field
-// a line, for the test that runs it in a child process with LC_ALL set.
+// Prints the process-wide text settings, one field a line, for the test that runs it in a child
+// process with the regional settings of its environment. With no argument it loads them first;
+// "unloaded" prints what a program holds before it loads them; "set-then-load" loads them over
+// settings set beforehand, as a second load does when the desktop announces a change.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "shared/text/load_text_settings.h"
 
-int main() {
-  text::LoadTextSettings();
+int main(int argc, char** argv) {
+  const char* mode = argc > 1 ? argv[1] : "";
+  if (std::strcmp(mode, "set-then-load") == 0) {
+    text::SetCurrentTextSettings({U'x', U'y', U"", U"later"});
+  }
+  if (std::strcmp(mode, "unloaded") != 0) {
+    text::LoadTextSettings();
+  }
   const text::TextSettings& settings = text::CurrentTextSettings();
   const std::u32string marks{settings.DecimalMark, settings.TimeMark};
   const QString lines = QString::fromStdU32String(marks + U'\n' + settings.AmDesignator + U'\n' +

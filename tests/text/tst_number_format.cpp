@@ -3,9 +3,10 @@
 #include <climits>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
+#include <string>
+#include <type_traits>
 
-#include "shared/text/number_text.h"
+#include "shared/text/number_format.h"
 #include "shared/text/text_errors.h"
 #include "tests/text/text_test_support.h"
 
@@ -17,10 +18,9 @@ class NumberFormatTest : public QObject {
   void formatNumber();
   void followsTheDecimalMark_data();
   void followsTheDecimalMark();
-  void rejectsUnknownPatterns_data();
-  void rejectsUnknownPatterns();
+  void takesOnlyNumberPatterns();
   void rejectsNonFiniteValues();
-  void currentSettingsOverload();
+  void usesTheGivenSettingsNotTheProcessWide();
   void formatInteger_data();
   void formatInteger();
 };
@@ -32,7 +32,9 @@ const long double kFarBelow0125 = 0.125L - std::ldexp(1.0L, -55);   // 0.1249999
 const long double kJustBelow025 = 0.25L - std::ldexp(1.0L, -66);
 const long double kBelowTenTo18 = std::nextafter(1e18L, 0.0L);  // 999999999999999999.9375
 
-// One row per value: its text with one decimal and with two (every two-decimal pattern).
+using text::NumberPattern;
+
+// One row per value: its text with one decimal and with two.
 void Row(const char* name, long double value, const char* oneDecimal, const char* twoDecimals) {
   QTest::newRow(name) << Ext(value) << QString(oneDecimal) << QString(twoDecimals);
 }
@@ -122,67 +124,63 @@ void NumberFormatTest::formatNumber() {
   QFETCH(QString, oneDecimal);
   QFETCH(QString, twoDecimals);
 
-  const text::TextSettings point = PointSettings();
-  QCOMPARE(Q(text::FormatNumber("##0.0", value.value, point)), oneDecimal);
-  QCOMPARE(Q(text::FormatNumber("##0.#0", value.value, point)), twoDecimals);
-  QCOMPARE(Q(text::FormatNumber("#0.00", value.value, point)), twoDecimals);
-  QCOMPARE(Q(text::FormatNumber("####0.#0", value.value, point)), twoDecimals);
+  const text::TextSettings point = kPointAndColonTime;
+  QCOMPARE(Q(text::FormatNumber(NumberPattern::OneDecimal, value.value, point)), oneDecimal);
+  QCOMPARE(Q(text::FormatNumber(NumberPattern::TwoDecimals, value.value, point)), twoDecimals);
 }
 
 void NumberFormatTest::followsTheDecimalMark_data() {
   QTest::addColumn<ExtendedValue>("value");
-  QTest::addColumn<QString>("pattern");
+  QTest::addColumn<int>("pattern");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("-1234.567 ##0.0") << Ext(-1234.567L) << "##0.0"
-                                   << "-1234,6";
-  QTest::newRow("0.125 #0.00") << Ext(0.125L) << "#0.00"
-                               << "0,13";
-  QTest::newRow("-0.004 ####0.#0") << Ext(-0.004L) << "####0.#0"
-                                   << "0,00";
-  QTest::newRow("2.5e20 ##0.0") << Ext(2.5e20L) << "##0.0"
-                                << "2,5E20";
-  QTest::newRow("1e18 ##0.#0") << Ext(1e18L) << "##0.#0"
-                               << "1E18";
-  QTest::newRow("1000000000000004995 ##0.0") << Ext(1000000000000004995.0L) << "##0.0"
-                                             << "1E18";
-  QTest::newRow("1000000000000005000 ####0.#0") << Ext(1000000000000005000.0L) << "####0.#0"
-                                                << "1,00000000000001E18";
+  const int one = int(NumberPattern::OneDecimal);
+  const int two = int(NumberPattern::TwoDecimals);
+  QTest::newRow("-1234.567 one decimal") << Ext(-1234.567L) << one << "-1234,6";
+  QTest::newRow("0.125 two decimals") << Ext(0.125L) << two << "0,13";
+  QTest::newRow("-0.004 two decimals") << Ext(-0.004L) << two << "0,00";
+  QTest::newRow("2.5e20 one decimal") << Ext(2.5e20L) << one << "2,5E20";
+  QTest::newRow("1e18 two decimals") << Ext(1e18L) << two << "1E18";
+  QTest::newRow("1000000000000004995 one decimal") << Ext(1000000000000004995.0L) << one << "1E18";
+  QTest::newRow("1000000000000005000 two decimals")
+      << Ext(1000000000000005000.0L) << two << "1,00000000000001E18";
 }
 
 void NumberFormatTest::followsTheDecimalMark() {
   QFETCH(ExtendedValue, value);
-  QFETCH(QString, pattern);
+  QFETCH(int, pattern);
   QFETCH(QString, expected);
-  QCOMPARE(Q(text::FormatNumber(pattern.toStdString(), value.value, CommaSettings())), expected);
+  QCOMPARE(Q(text::FormatNumber(NumberPattern(pattern), value.value, kCommaAndColonTime)),
+           expected);
 }
 
-void NumberFormatTest::rejectsUnknownPatterns_data() {
-  QTest::addColumn<QString>("pattern");
-  QTest::newRow("empty") << "";
-  QTest::newRow("0.0") << "0.0";
-  QTest::newRow("#,##0.00") << "#,##0.00";
-  QTest::newRow("hh:mm:ss") << "hh:mm:ss";
-}
-
-void NumberFormatTest::rejectsUnknownPatterns() {
-  QFETCH(QString, pattern);
-  QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                           text::FormatNumber(pattern.toStdString(), 1.5L, PointSettings()));
+// An unknown pattern is refused when the caller is compiled: neither a pattern text nor a
+// plain number stands for a NumberPattern.
+void NumberFormatTest::takesOnlyNumberPatterns() {
+  using Format = decltype(&text::FormatNumber);
+  using Settings = const text::TextSettings&;
+  static_assert(!std::is_invocable_v<Format, const char*, long double, Settings>);
+  static_assert(!std::is_invocable_v<Format, std::string, long double, Settings>);
+  static_assert(!std::is_invocable_v<Format, int, long double, Settings>);
+  QVERIFY((std::is_invocable_v<Format, NumberPattern, long double, Settings>));
 }
 
 void NumberFormatTest::rejectsNonFiniteValues() {
   const long double infinity = std::numeric_limits<long double>::infinity();
-  QVERIFY_THROWS_EXCEPTION(text::ArithmeticError,
-                           text::FormatNumber("##0.0", infinity, PointSettings()));
+  QVERIFY_THROWS_EXCEPTION(text::ArithmeticError, text::FormatNumber(NumberPattern::OneDecimal,
+                                                                     infinity, kPointAndColonTime));
   QVERIFY_THROWS_EXCEPTION(
       text::ArithmeticError,
-      text::FormatNumber("##0.0", std::numeric_limits<long double>::quiet_NaN(), PointSettings()));
+      text::FormatNumber(NumberPattern::OneDecimal, std::numeric_limits<long double>::quiet_NaN(),
+                         kPointAndColonTime));
 }
 
-void NumberFormatTest::currentSettingsOverload() {
+// The windows hand in the process-wide settings; writing must follow what it is handed,
+// whatever the process-wide settings hold.
+void NumberFormatTest::usesTheGivenSettingsNotTheProcessWide() {
   const text::TextSettings saved = text::CurrentTextSettings();
-  text::SetCurrentTextSettings(CommaSettings());
-  QCOMPARE(Q(text::FormatNumber("##0.0", 2.25L)), QString("2,3"));
+  text::SetCurrentTextSettings(kPointAndColonTime);
+  QCOMPARE(Q(text::FormatNumber(NumberPattern::OneDecimal, 2.25L, kCommaAndColonTime)),
+           QString("2,3"));
   text::SetCurrentTextSettings(saved);
 }
 

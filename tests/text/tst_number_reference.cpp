@@ -13,7 +13,8 @@
 #include <random>
 #include <string>
 
-#include "shared/text/number_text.h"
+#include "shared/text/number_format.h"
+#include "shared/text/number_parse.h"
 #include "shared/text/text_errors.h"
 #include "tests/text/text_test_support.h"
 
@@ -158,7 +159,7 @@ QString CheckParse(const DecimalValue& value, long writtenExponent, char32_t mar
                    std::mt19937_64& random) {
   const std::u32string input = NumberText(value, writtenExponent, mark, random);
   const ReferenceValue reference = MpfrRead(Canonical(value));
-  text::TextSettings settings = mark == U',' ? CommaSettings() : PointSettings();
+  text::TextSettings settings = mark == U',' ? kCommaAndColonTime : kPointAndColonTime;
   QString shownInput = Q(input);
   if (shownInput.size() > 80) {
     shownInput = shownInput.left(40) + "..." + shownInput.right(30);
@@ -497,7 +498,11 @@ void NumberReferenceTest::formatMatchesReference() {
   std::uniform_int_distribution<int> ordinaryExponent(-12, 62);
   std::uniform_int_distribution<int> anyExponent(-16445, 16320);
   std::uniform_int_distribution<int> power(-3, 27);
+  // The four notations in use; the last three are one NumberPattern.
   const char* patterns[] = {"##0.0", "##0.#0", "#0.00", "####0.#0"};
+  const text::NumberPattern numberPatterns[] = {
+      text::NumberPattern::OneDecimal, text::NumberPattern::TwoDecimals,
+      text::NumberPattern::TwoDecimals, text::NumberPattern::TwoDecimals};
 
   FailureLog failures;
   long double powersOfTen[31];
@@ -554,11 +559,12 @@ void NumberReferenceTest::formatMatchesReference() {
     // pattern and both marks.
     const int round = i / 6;
     const char* pattern = patterns[round % 4];
+    const text::NumberPattern numberPattern = numberPatterns[round % 4];
     const int decimals = round % 4 == 0 ? 1 : 2;
     const QChar mark = round / 4 % 2 == 0 ? ',' : '.';
     const QString expected = ReferenceFormat(value, decimals, mark);
-    const QString actual =
-        Q(text::FormatNumber(pattern, value, mark == ',' ? CommaSettings() : PointSettings()));
+    const QString actual = Q(text::FormatNumber(
+        numberPattern, value, mark == ',' ? kCommaAndColonTime : kPointAndColonTime));
     if (actual != expected) {
       failures.Add(
           QString("%1 with %2: got %3, expected %4").arg(Show(value), pattern, actual, expected));
@@ -577,7 +583,11 @@ void NumberReferenceTest::formatGeneralFormNearTies() {
   std::uniform_int_distribution<long> topDecade(4920, 4932);
   std::uniform_int_distribution<long> anyDecade(18, 4932);
   std::uniform_int_distribution<int> nearbyUlps(-3, 3);
+  // The four notations in use; the last three are one NumberPattern.
   const char* patterns[] = {"##0.0", "##0.#0", "#0.00", "####0.#0"};
+  const text::NumberPattern numberPatterns[] = {
+      text::NumberPattern::OneDecimal, text::NumberPattern::TwoDecimals,
+      text::NumberPattern::TwoDecimals, text::NumberPattern::TwoDecimals};
 
   FailureLog failures;
   int checked = 0;
@@ -610,10 +620,11 @@ void NumberReferenceTest::formatGeneralFormNearTies() {
     }
     const int patternIndex = i / 4 % 4;
     const char* pattern = patterns[patternIndex];
+    const text::NumberPattern numberPattern = numberPatterns[patternIndex];
     const QChar mark = i / 16 % 2 == 0 ? ',' : '.';
     const QString expected = ReferenceFormat(value, patternIndex == 0 ? 1 : 2, mark);
-    const QString actual =
-        Q(text::FormatNumber(pattern, value, mark == ',' ? CommaSettings() : PointSettings()));
+    const QString actual = Q(text::FormatNumber(
+        numberPattern, value, mark == ',' ? kCommaAndColonTime : kPointAndColonTime));
     if (actual != expected) {
       failures.Add(
           QString("%1 with %2: got %3, expected %4").arg(Show(value), pattern, actual, expected));

@@ -9,30 +9,46 @@ class TextSettingsTest : public QObject {
 
  private slots:
   void defaults();
-  void currentSettingsRoundTrip();
+  void loadReplacesWhatWasSet();
   void fromLocale_data();
   void fromLocale();
   void loadFromEnvironment_data();
   void loadFromEnvironment();
 };
 
-void TextSettingsTest::defaults() {
-  const text::TextSettings settings;
-  QCOMPARE(uint(settings.DecimalMark), uint(U'.'));
-  QCOMPARE(uint(settings.TimeMark), uint(U':'));
-  QCOMPARE(Q(settings.AmDesignator), QString("am"));
-  QCOMPARE(Q(settings.PmDesignator), QString("pm"));
+namespace {
+
+// Runs the probe with the given regional environment variables (every other one removed) and
+// returns what it prints.
+QString Probe(const QStringList& arguments, const QList<QPair<QString, QString>>& variables) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LC_ALL", "LANG", "LANGUAGE", "LC_NUMERIC", "LC_TIME", "LC_MESSAGES"}) {
+    environment.remove(name);
+  }
+  for (const auto& [name, value] : variables) {
+    environment.insert(name, value);
+  }
+  QProcess probe;
+  probe.setProcessEnvironment(environment);
+  probe.start(TEXT_SETTINGS_PROBE, arguments);
+  if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
+    return QStringLiteral("probe failed: ") + probe.errorString();
+  }
+  return QString::fromUtf8(probe.readAllStandardOutput());
 }
 
-void TextSettingsTest::currentSettingsRoundTrip() {
-  const text::TextSettings saved = text::CurrentTextSettings();
-  text::TextSettings danish = CommaPointSettings();
-  danish.AmDesignator = U"";
-  text::SetCurrentTextSettings(danish);
-  QCOMPARE(uint(text::CurrentTextSettings().DecimalMark), uint(U','));
-  QCOMPARE(uint(text::CurrentTextSettings().TimeMark), uint(U'.'));
-  QVERIFY(text::CurrentTextSettings().AmDesignator.empty());
-  text::SetCurrentTextSettings(saved);
+}  // namespace
+
+// Until a program loads the regional settings it writes and reads with a point, a colon and
+// "am"/"pm", even where the locale says otherwise.
+void TextSettingsTest::defaults() {
+  QCOMPARE(Probe({"unloaded"}, {{"LC_ALL", "da_DK.UTF-8"}}), QString(".:\nam\npm\n"));
+}
+
+// A second load, as on a change of the desktop's settings, takes the locale's values afresh,
+// whatever was in force before.
+void TextSettingsTest::loadReplacesWhatWasSet() {
+  QCOMPARE(Probe({"set-then-load"}, {{"LC_ALL", "fi_FI.UTF-8"}}), QString(",.\nap.\nip.\n"));
 }
 
 void TextSettingsTest::fromLocale_data() {
@@ -83,32 +99,31 @@ void TextSettingsTest::fromLocale() {
 }
 
 void TextSettingsTest::loadFromEnvironment_data() {
-  QTest::addColumn<QString>("localeName");
+  QTest::addColumn<QStringList>("variables");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("da_DK.UTF-8") << "da_DK.UTF-8"
-                               << ",.\nAM\nPM\n";
-  QTest::newRow("fi_FI.UTF-8") << "fi_FI.UTF-8"
-                               << ",.\nap.\nip.\n";
-  QTest::newRow("en_US.UTF-8") << "en_US.UTF-8"
-                               << ".:\nAM\nPM\n";
+  QTest::newRow("LC_ALL=da_DK.UTF-8") << QStringList{"LC_ALL", "da_DK.UTF-8"} << ",.\nAM\nPM\n";
+  QTest::newRow("LC_ALL=fi_FI.UTF-8") << QStringList{"LC_ALL", "fi_FI.UTF-8"} << ",.\nap.\nip.\n";
+  QTest::newRow("LC_ALL=en_US.UTF-8") << QStringList{"LC_ALL", "en_US.UTF-8"} << ".:\nAM\nPM\n";
+  // The time mark comes from the short time format: "HH:mm" in German and Swedish, with the
+  // decimal comma; Swedish designators are its own.
+  QTest::newRow("LC_ALL=de_DE.UTF-8") << QStringList{"LC_ALL", "de_DE.UTF-8"} << ",:\nAM\nPM\n";
+  QTest::newRow("LC_ALL=sv_SE.UTF-8") << QStringList{"LC_ALL", "sv_SE.UTF-8"} << ",:\nfm\nem\n";
+  // The decimal mark follows LC_NUMERIC and the time mark and designators LC_TIME.
+  QTest::newRow("LC_NUMERIC=da_DK LC_TIME=en_US")
+      << QStringList{"LC_NUMERIC", "da_DK.UTF-8", "LC_TIME", "en_US.UTF-8"} << ",:\nAM\nPM\n";
+  QTest::newRow("LC_NUMERIC=en_US LC_TIME=fi_FI")
+      << QStringList{"LC_NUMERIC", "en_US.UTF-8", "LC_TIME", "fi_FI.UTF-8"} << "..\nap.\nip.\n";
 }
 
 // LoadTextSettings reads the regional settings a process starts with, so it runs in a child.
 void TextSettingsTest::loadFromEnvironment() {
-  QFETCH(QString, localeName);
+  QFETCH(QStringList, variables);
   QFETCH(QString, expected);
-
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"LANG", "LANGUAGE", "LC_NUMERIC", "LC_TIME", "LC_MESSAGES"}) {
-    environment.remove(name);
+  QList<QPair<QString, QString>> pairs;
+  for (qsizetype i = 0; i + 1 < variables.size(); i += 2) {
+    pairs.append({variables[i], variables[i + 1]});
   }
-  environment.insert("LC_ALL", localeName);
-  QProcess probe;
-  probe.setProcessEnvironment(environment);
-  probe.start(TEXT_SETTINGS_PROBE, {});
-  QVERIFY(probe.waitForFinished(30000));
-  QCOMPARE(probe.exitCode(), 0);
-  QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), expected);
+  QCOMPARE(Probe({}, pairs), expected);
 }
 
 QTEST_GUILESS_MAIN(TextSettingsTest)

@@ -1,7 +1,6 @@
 #include <QtTest>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "shared/text/text_errors.h"
 #include "shared/text/time_text.h"
@@ -21,8 +20,7 @@ class TimeTextTest : public QObject {
   void formatTime();
   void formatTimeRangeAndInput_data();
   void formatTimeRangeAndInput();
-  void rejectsUnknownPatterns();
-  void currentSettingsOverloads();
+  void usesTheGivenSettingsNotTheProcessWide();
 };
 
 namespace {
@@ -32,7 +30,7 @@ double DayFraction(int hours, int minutes, int seconds) {
 }
 
 text::TextSettings WithDesignators(const char32_t* am, const char32_t* pm) {
-  text::TextSettings settings = CommaSettings();
+  text::TextSettings settings = kCommaAndColonTime;
   settings.AmDesignator = am;
   settings.PmDesignator = pm;
   return settings;
@@ -48,7 +46,7 @@ text::TextSettings SettingsForParse(const QString& name) {
   if (name == "none") {
     return WithDesignators(U"", U"");
   }
-  return SettingsNamed(name);
+  return SettingsWithMarks(name);
 }
 
 void Valid(const char* settings, const char* input, int h, int m, int s) {
@@ -74,41 +72,41 @@ void TimeTextTest::parseTime_data() {
   QTest::addColumn<bool>("valid");
   QTest::addColumn<double>("expected");
 
-  Valid("comma", "5", 5, 0, 0);
-  Valid("comma", "4:30", 4, 30, 0);
-  Valid("comma", "00:39:47", 0, 39, 47);
-  Valid("comma", " 1 : 2 : 3 ", 1, 2, 3);
-  Valid("comma", "0012:0005", 12, 5, 0);
-  Valid("comma", "000000023:59:59", 23, 59, 59);
-  Valid("comma", "12:00 AM", 0, 0, 0);
-  Valid("comma", "12:30 PM", 12, 30, 0);
-  Valid("comma", "PM 1", 13, 0, 0);
-  Valid("comma", "1 pm", 13, 0, 0);
-  Valid("comma", "1pM", 13, 0, 0);
-  Valid("comma", "am 11:59:59", 11, 59, 59);
-  Valid("comma", "  Am  12  ", 0, 0, 0);
-  Valid("comma", "pm12", 12, 0, 0);
-  Invalid("comma", "11:05 a");
-  Invalid("comma", "");
-  Invalid("comma", "   ");
-  Invalid("comma", "24:00:00");
-  Invalid("comma", "00:60:00");
-  Invalid("comma", "00:00:60");
-  Invalid("comma", "1:");
-  Invalid("comma", "1::2");
-  Invalid("comma", ":30");
-  Invalid("comma", "1:2:3:4");
-  Invalid("comma", "13 PM");
-  Invalid("comma", "13 AM");  // within 23 hours, but a designator allows 1 to 12 only
-  Invalid("comma", "0 AM");
-  Invalid("comma", "12345");    // the fifth digit is left over
-  Invalid("comma", "1000:00");  // a digit run stops at 1000
-  Invalid("comma", "4.30");
-  Invalid("comma", "\t5");
-  Invalid("comma", "AM 5 PM");
-  Invalid("comma", "AM");
-  Invalid("comma", "5 A M");
-  Invalid("comma", "-1:00");
+  Valid(",:", "5", 5, 0, 0);
+  Valid(",:", "4:30", 4, 30, 0);
+  Valid(",:", "00:39:47", 0, 39, 47);
+  Valid(",:", " 1 : 2 : 3 ", 1, 2, 3);
+  Valid(",:", "0012:0005", 12, 5, 0);
+  Valid(",:", "000000023:59:59", 23, 59, 59);
+  Valid(",:", "12:00 AM", 0, 0, 0);
+  Valid(",:", "12:30 PM", 12, 30, 0);
+  Valid(",:", "PM 1", 13, 0, 0);
+  Valid(",:", "1 pm", 13, 0, 0);
+  Valid(",:", "1pM", 13, 0, 0);
+  Valid(",:", "am 11:59:59", 11, 59, 59);
+  Valid(",:", "  Am  12  ", 0, 0, 0);
+  Valid(",:", "pm12", 12, 0, 0);
+  Invalid(",:", "11:05 a");
+  Invalid(",:", "");
+  Invalid(",:", "   ");
+  Invalid(",:", "24:00:00");
+  Invalid(",:", "00:60:00");
+  Invalid(",:", "00:00:60");
+  Invalid(",:", "1:");
+  Invalid(",:", "1::2");
+  Invalid(",:", ":30");
+  Invalid(",:", "1:2:3:4");
+  Invalid(",:", "13 PM");
+  Invalid(",:", "13 AM");  // within 23 hours, but a designator allows 1 to 12 only
+  Invalid(",:", "0 AM");
+  Invalid(",:", "12345");    // the fifth digit is left over
+  Invalid(",:", "1000:00");  // a digit run stops at 1000
+  Invalid(",:", "4.30");
+  Invalid(",:", "\t5");
+  Invalid(",:", "AM 5 PM");
+  Invalid(",:", "AM");
+  Invalid(",:", "5 A M");
+  Invalid(",:", "-1:00");
 
   // Designators from the settings, and the fixed AM and PM beside them.
   Valid("fi", "ip. 3", 15, 0, 0);
@@ -124,9 +122,9 @@ void TimeTextTest::parseTime_data() {
   Invalid("none", "11 xm");
 
   // A point as time mark.
-  Valid("comma-point", "0.39.47", 0, 39, 47);
-  Valid("comma-point", "4.30", 4, 30, 0);
-  Invalid("comma-point", "0:39:47");
+  Valid(",.", "0.39.47", 0, 39, 47);
+  Valid(",.", "4.30", 4, 30, 0);
+  Invalid(",.", "0:39:47");
 }
 
 void TimeTextTest::parseTime() {
@@ -145,7 +143,7 @@ void TimeTextTest::parseTime() {
 
 void TimeTextTest::parseErrorMessage() {
   try {
-    text::ParseTime(U"24:00", CommaSettings());
+    text::ParseTime(U"24:00", kCommaAndColonTime);
     QFAIL("no error");
   } catch (const ConversionError& error) {
     QCOMPARE(QString(error.what()), QString("'24:00' is not a valid time"));
@@ -178,10 +176,10 @@ void TimeTextTest::formatTime_data() {
 void TimeTextTest::formatTime() {
   QFETCH(double, value);
   QFETCH(QString, expected);
-  QCOMPARE(Q(text::FormatTime("hh:mm:ss", value, CommaSettings())), expected);
+  QCOMPARE(Q(text::FormatTime(value, kCommaAndColonTime)), expected);
   QString withPoints = expected;
   withPoints.replace(':', '.');
-  QCOMPARE(Q(text::FormatTime("hh:mm:ss", value, CommaPointSettings())), withPoints);
+  QCOMPARE(Q(text::FormatTime(value, kCommaAndPointTime)), withPoints);
 }
 
 void TimeTextTest::formatTimeRangeAndInput_data() {
@@ -199,24 +197,20 @@ void TimeTextTest::formatTimeRangeAndInput() {
   QFETCH(double, value);
   QFETCH(int, kind);
   try {
-    text::FormatTime("hh:mm:ss", value, CommaSettings());
+    text::FormatTime(value, kCommaAndColonTime);
     QFAIL("no error");
   } catch (const ArithmeticError& error) {
     QCOMPARE(int(error.kind()), kind);
   }
 }
 
-void TimeTextTest::rejectsUnknownPatterns() {
-  QVERIFY_THROWS_EXCEPTION(std::invalid_argument, text::FormatTime("hh:mm", 0.5, CommaSettings()));
-  QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                           text::FormatTime("hh.mm.ss", 0.5, CommaSettings()));
-}
-
-void TimeTextTest::currentSettingsOverloads() {
+// The windows hand in the process-wide settings; reading and writing must follow what they
+// are handed, whatever the process-wide settings hold.
+void TimeTextTest::usesTheGivenSettingsNotTheProcessWide() {
   const text::TextSettings saved = text::CurrentTextSettings();
-  text::SetCurrentTextSettings(CommaPointSettings());
-  QCOMPARE(text::ParseTime(U"1.30"), DayFraction(1, 30, 0));
-  QCOMPARE(Q(text::FormatTime("hh:mm:ss", DayFraction(1, 30, 0))), QString("01.30.00"));
+  text::SetCurrentTextSettings(kPointAndColonTime);
+  QCOMPARE(text::ParseTime(U"1.30", kCommaAndPointTime), DayFraction(1, 30, 0));
+  QCOMPARE(Q(text::FormatTime(DayFraction(1, 30, 0), kCommaAndPointTime)), QString("01.30.00"));
   text::SetCurrentTextSettings(saved);
 }
 

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "shared/text/detail/powers_of_ten.h"
+
 namespace text::detail {
 
 namespace {
 
 constexpr std::uint32_t kLimbBits = 32;
 constexpr std::uint64_t kLimbBase = std::uint64_t{1} << kLimbBits;
-constexpr std::uint32_t kBillion = 1000000000;
-constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                          100000, 1000000, 10000000, 100000000, 1000000000};
+// Decimal digits go in and come out nine at a time: 10^9 is the largest power of ten below 2^32.
+constexpr std::size_t kDigitsPerChunk = 9;
+constexpr auto kChunkBase = static_cast<std::uint32_t>(kPowersOfTen[kDigitsPerChunk]);
 // 5^13 is the largest power of five below 2^32.
 constexpr std::uint32_t kFiveToThe13 = 1220703125;
 constexpr std::size_t kFiveLimbExponent = 13;
@@ -44,14 +46,17 @@ BigUnsigned::BigUnsigned(std::uint64_t value) {
 
 BigUnsigned BigUnsigned::FromDecimalDigits(std::string_view digits) {
   BigUnsigned result;
-  result.limbs_.reserve(digits.size() / 9 + 1);
-  std::size_t chunkLength = digits.size() % 9 == 0 ? 9 : digits.size() % 9;
-  for (std::size_t start = 0; start < digits.size(); start += chunkLength, chunkLength = 9) {
+  result.limbs_.reserve(digits.size() / kDigitsPerChunk + 1);
+  // The first chunk takes the digits left over, so that every later one is whole.
+  const std::size_t leftOver = digits.size() % kDigitsPerChunk;
+  std::size_t chunkLength = leftOver == 0 ? kDigitsPerChunk : leftOver;
+  for (std::size_t start = 0; start < digits.size();
+       start += chunkLength, chunkLength = kDigitsPerChunk) {
     std::uint32_t chunk = 0;
     for (std::size_t i = start; i < start + chunkLength; ++i) {
       chunk = chunk * 10 + static_cast<std::uint32_t>(digits[i] - '0');
     }
-    result.MultiplySmall(kPowersOfTen[chunkLength]);
+    result.MultiplySmall(static_cast<std::uint32_t>(kPowersOfTen[chunkLength]));
     result.AddSmall(chunk);
   }
   return result;
@@ -264,12 +269,12 @@ std::string BigUnsigned::ToDecimalDigits() const {
   std::vector<std::uint32_t> chunks;
   BigUnsigned rest = *this;
   while (!rest.IsZero()) {
-    chunks.push_back(rest.DivideSmall(kBillion));
+    chunks.push_back(rest.DivideSmall(kChunkBase));
   }
   std::string digits = std::to_string(chunks.back());
   for (std::size_t i = chunks.size() - 1; i-- > 0;) {
     const std::string chunk = std::to_string(chunks[i]);
-    digits.append(9 - chunk.size(), '0');
+    digits.append(kDigitsPerChunk - chunk.size(), '0');
     digits += chunk;
   }
   return digits;

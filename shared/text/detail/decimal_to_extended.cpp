@@ -1,11 +1,12 @@
 #include "shared/text/detail/decimal_to_extended.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "shared/text/detail/big_unsigned.h"
+#include "shared/text/detail/powers_of_ten.h"
 
 namespace text::detail {
 
@@ -28,21 +29,6 @@ constexpr std::size_t kMaxExactDigits = 12000;
 // Quotient bits kept when dividing, two more than the significand: a round bit and a guard bit
 // above the sticky remainder.
 constexpr std::size_t kQuotientBits = kSignificandBits + 2;
-
-// 10^0 .. 10^27 are exact in extended precision (5^27 < 2^64).
-constexpr int kMaxExactPowerOfTen = 27;
-
-constexpr std::array<long double, kMaxExactPowerOfTen + 1> ExactPowersOfTen() {
-  std::array<long double, kMaxExactPowerOfTen + 1> powers{};
-  long double power = 1;
-  for (long double& entry : powers) {
-    entry = power;
-    power *= 10;
-  }
-  return powers;
-}
-
-constexpr auto kPowersOfTen = ExactPowersOfTen();
 
 int BitLength64(std::uint64_t value) {
   int length = 0;
@@ -108,14 +94,16 @@ std::optional<long double> DecimalToExtended(std::string_view digits, std::int64
   }
 
   // Ordinary texts: an exact integer times or over an exact power of ten, one rounding.
-  if (digitCount <= 19 && exponent >= -kMaxExactPowerOfTen && exponent <= kMaxExactPowerOfTen) {
+  // Up to 19 digits stay below 10^19 and so fit 64 bits, which the extended significand holds.
+  if (digitCount <= kLargestPowerOfTen64 && exponent >= -kLargestExactExtendedPowerOfTen &&
+      exponent <= kLargestExactExtendedPowerOfTen) {
     std::uint64_t integer = 0;
     for (char digit : digits) {
       integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
     }
     const auto exact = static_cast<long double>(integer);
-    const long double magnitude =
-        exponent >= 0 ? exact * kPowersOfTen[exponent] : exact / kPowersOfTen[-exponent];
+    const long double power = ExactExtendedPowerOfTen(static_cast<int>(std::abs(exponent)));
+    const long double magnitude = exponent >= 0 ? exact * power : exact / power;
     return negative ? -magnitude : magnitude;
   }
 

@@ -4,6 +4,7 @@
 
 #include "shared/text/detail/big_unsigned.h"
 #include "shared/text/detail/extended_bits.h"
+#include "shared/text/detail/powers_of_ten.h"
 #include "shared/text/detail/wide_integer.h"
 
 namespace text::detail {
@@ -11,13 +12,13 @@ namespace text::detail {
 namespace {
 
 constexpr int kDigits = 18;
-constexpr std::uint64_t kTenTo17 = 100000000000000000;
-constexpr std::uint64_t kTenTo18 = 1000000000000000000;
+constexpr std::uint64_t kTenTo17 = kPowersOfTen[kDigits - 1];
+constexpr std::uint64_t kTenTo18 = kPowersOfTen[kDigits];
 
 // The fast path covers magnitudes in [2^-10, 10^18): at most 73 fraction bits, so the fraction
 // fits a 128-bit fixed-point word even after multiplying it by ten.
 constexpr int kLeastFastExponent = -10;
-constexpr long double kTenTo18Extended = 1e18L;
+constexpr auto kTenTo18Extended = static_cast<long double>(kTenTo18);
 
 int DecimalLength(std::uint64_t value) {
   int length = 1;
@@ -87,14 +88,6 @@ ExactDecimal ExactDigits(const ExtendedBits& bits) {
   return {integer.ToDecimalDigits(), decimalExponent};
 }
 
-std::uint64_t PowerOfTen(int exponent) {
-  std::uint64_t power = 1;
-  for (int i = 0; i < exponent; ++i) {
-    power *= 10;
-  }
-  return power;
-}
-
 // The first `count` digits as a number, padded with zeros when there are fewer.
 std::uint64_t LeadingDigits(const std::string& digits, int count) {
   const int length = static_cast<int>(digits.size());
@@ -142,7 +135,8 @@ RoundedDecimal RoundHalfAwayToDigits(long double magnitude, int digits) {
   int exponent = exact.exponent + (length - digits);
   if (exact.digits[static_cast<std::size_t>(digits)] >= '5') {
     ++significand;
-    if (significand == PowerOfTen(digits)) {  // carried into one digit more
+    if (significand ==
+        kPowersOfTen[static_cast<std::size_t>(digits)]) {  // carried into one digit more
       significand /= 10;
       ++exponent;
     }
