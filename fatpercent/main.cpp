@@ -1,4 +1,4 @@
-#include "fatpercent/form1.h"
+#include "fatpercent/fat_percent_window.h"
 #include "shared/shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -6,5 +6,5 @@ int main(int argc, char** argv) {
   // No title of its own: the program is known by its file's name.
   info.aboutTitleWord = "\"Fedtprocent\"";
   info.iconPath = ":/icons/gorvane.svg";
-  return shell::Run<fatpercent::TForm1>(argc, argv, info);
+  return shell::Run<fatpercent::FatPercentWindow>(argc, argv, info);
 }

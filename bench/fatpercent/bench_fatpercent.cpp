@@ -3,7 +3,7 @@
 
 #include "bench/common/offscreen_app.h"
 #include "fatpercent/fat_energy.h"
-#include "fatpercent/form1.h"
+#include "fatpercent/fat_percent_window.h"
 #include "shared/text/text_settings.h"
 
 namespace {
@@ -22,26 +22,29 @@ BENCHMARK(BM_FatEnergyPercentText);
 // and changes the result at every key; the result's writes per key are reported to show it.
 void TypeAndErase(benchmark::State& state, bool repaint) {
   text::SetCurrentTextSettings(kSettings);
-  fatpercent::TForm1 form;
+  fatpercent::FatPercentWindow form;
+  auto* energyField = form.findChild<QLineEdit*>("energyField");
+  auto* fatField = form.findChild<QLineEdit*>("fatField");
+  auto* resultField = form.findChild<QLineEdit*>("resultField");
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) qFatal("The window was not shown");
   QCoreApplication::processEvents();
-  form.Edit1->setText("1700");
-  form.Edit2->setText("12,5");
-  form.Edit2->setFocus();
+  energyField->setText("1700");
+  fatField->setText("12,5");
+  fatField->setFocus();
 
   int writes = 0;
-  QObject::connect(form.Edit3, &QLineEdit::textChanged, [&writes] { ++writes; });
+  QObject::connect(resultField, &QLineEdit::textChanged, [&writes] { ++writes; });
   bool erase = false;
   for (auto _ : state) {
-    QTest::keyClick(form.Edit2, erase ? Qt::Key_Backspace : Qt::Key_7);
+    QTest::keyClick(fatField, erase ? Qt::Key_Backspace : Qt::Key_7);
     erase = !erase;
     if (repaint) {
-      form.Edit2->repaint();
-      form.Edit3->repaint();
+      fatField->repaint();
+      resultField->repaint();
     }
   }
-  if (form.Edit3->text() == "...") state.SkipWithError("The keys gave no result");
+  if (resultField->text() == "...") state.SkipWithError("The keys gave no result");
   state.counters["writes/key"] = benchmark::Counter(writes, benchmark::Counter::kAvgIterations);
 }
 

@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <vector>
 
-#include "fatpercent/form1.h"
+#include "fatpercent/fat_percent_window.h"
 #include "tests/monkey/program_under_test.h"
 #include "tests/monkey/random_content.h"
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   monkey::ProgramUnderTest program;
   program.name = QStringLiteral("Gorvane");
   program.info.aboutTitleWord = QStringLiteral("\"Fedtprocent\"");
-  program.createWindow = [] { return std::make_unique<fatpercent::TForm1>(); };
+  program.createWindow = [] { return std::make_unique<fatpercent::FatPercentWindow>(); };
   program.designedEnds = {monkey::EndKind::Enter, monkey::EndKind::SpaceOnButton,
                           monkey::EndKind::ClickOnButton};
   program.checks = [](QWidget& window, Marks marks) {

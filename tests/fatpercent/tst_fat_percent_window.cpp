@@ -11,17 +11,17 @@
 #include <memory>
 #include <optional>
 
-#include "fatpercent/form1.h"
-#include "shared/about/about_box.h"
+#include "fatpercent/fat_percent_window.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/picture_button.h"
 #include "shared/controls/text_box.h"
+#include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
 #include "tests/support/foreign_input.h"
 #include "tests/support/test_marks.h"
 
-using fatpercent::TForm1;
+using fatpercent::FatPercentWindow;
 
 namespace {
 
@@ -32,7 +32,7 @@ void AddLine(int number, const char16_t* line) {
 
 }  // namespace
 
-class TestForm1 : public QObject {
+class TestFatPercentWindow : public QObject {
   Q_OBJECT
 
  private slots:
@@ -57,8 +57,8 @@ class TestForm1 : public QObject {
   void enter();
   void altOOpensTheAboutDialog_data();
   void altOOpensTheAboutDialog();
-  void adviceText_data();
-  void adviceText();
+  void adviceLines_data();
+  void adviceLines();
   void adviceField();
   void resultFieldInTheNormalFieldColour();
   void labelsClearOfTheFields();
@@ -66,74 +66,91 @@ class TestForm1 : public QObject {
  private:
   void showForm();
   QLineEdit* edit(const QString& name) const { return form_->findChild<QLineEdit*>(name); }
+  // The window's controls, by the names it gives them.
+  template <class Control>
+  Control* part(const char* name) const {
+    Control* control = form_->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("no control named %s", name);
+    return control;
+  }
+  QLabel* energyLabel() const { return part<QLabel>("energyLabel"); }
+  QLabel* fatLabel() const { return part<QLabel>("fatLabel"); }
+  QLabel* resultLabel() const { return part<QLabel>("resultLabel"); }
+  QLabel* energyUnitLabel() const { return part<QLabel>("energyUnitLabel"); }
+  QLabel* fatUnitLabel() const { return part<QLabel>("fatUnitLabel"); }
+  QLabel* resultUnitLabel() const { return part<QLabel>("resultUnitLabel"); }
+  controls::Bevel* inputFrame() const { return part<controls::Bevel>("inputFrame"); }
+  QLineEdit* energyField() const { return part<QLineEdit>("energyField"); }
+  QLineEdit* fatField() const { return part<QLineEdit>("fatField"); }
+  QLineEdit* resultField() const { return part<QLineEdit>("resultField"); }
+  controls::PictureButton* okButton() const { return part<controls::PictureButton>("okButton"); }
+  controls::TextBox* adviceText() const { return part<controls::TextBox>("adviceText"); }
+  QAction* aboutCommand() const { return part<QAction>("aboutCommand"); }
 
   text::TextSettings savedSettings_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<FatPercentWindow> form_;
 };
 
-void TestForm1::initTestCase() {
+void TestFatPercentWindow::initTestCase() {
   savedSettings_ = text::CurrentTextSettings();
 }
 
-void TestForm1::init() {
+void TestFatPercentWindow::init() {
   text::SetCurrentTextSettings(kCommaMarks);
-  form_ = std::make_unique<TForm1>();
+  form_ = std::make_unique<FatPercentWindow>();
 }
 
-void TestForm1::cleanup() {
-  delete about::AboutBox;
-  about::AboutBox = nullptr;
+void TestFatPercentWindow::cleanup() {
   form_.reset();
   text::SetCurrentTextSettings(savedSettings_);
 }
 
-void TestForm1::showForm() {
+void TestFatPercentWindow::showForm() {
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   form_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
-void TestForm1::opensEmptyWithTheFocusInTheEnergyField() {
+void TestFatPercentWindow::opensEmptyWithTheFocusInTheEnergyField() {
   showForm();
-  QCOMPARE(fatpercent::Form1, form_.get());
-  QTRY_COMPARE(QApplication::focusWidget(), form_->Edit1);
+  QTRY_COMPARE(QApplication::focusWidget(), energyField());
   // The result is not computed at start: it stays empty until an input changes.
-  QCOMPARE(form_->Edit1->text(), QString());
-  QCOMPARE(form_->Edit2->text(), QString());
-  QCOMPARE(form_->Edit3->text(), QString());
-  QVERIFY(form_->Edit3->isReadOnly());
-  QVERIFY(!form_->Edit1->isReadOnly());
-  QVERIFY(!form_->Edit2->isReadOnly());
+  QCOMPARE(energyField()->text(), QString());
+  QCOMPARE(fatField()->text(), QString());
+  QCOMPARE(resultField()->text(), QString());
+  QVERIFY(resultField()->isReadOnly());
+  QVERIFY(!energyField()->isReadOnly());
+  QVERIFY(!fatField()->isReadOnly());
 }
 
-void TestForm1::tabOrder() {
+void TestFatPercentWindow::tabOrder() {
   showForm();
-  const QList<QWidget*> expected = {form_->Edit2, form_->Edit3, form_->BitBtn1, form_->Memo1,
-                                    form_->Edit1};
-  QTRY_COMPARE(QApplication::focusWidget(), form_->Edit1);
+  const QList<QWidget*> expected = {fatField(), resultField(), okButton(), adviceText(),
+                                    energyField()};
+  QTRY_COMPARE(QApplication::focusWidget(), energyField());
   for (QWidget* next : expected) {
     QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
   }
   // Tab leaves the advice text rather than typing into it.
-  QVERIFY(!form_->Memo1->toPlainText().contains('\t'));
+  QVERIFY(!adviceText()->toPlainText().contains('\t'));
 }
 
-void TestForm1::windowAndMenu() {
+void TestFatPercentWindow::windowAndMenu() {
   QCOMPARE(form_->windowTitle(), QStringLiteral("Beregning af fedtprocent"));
   QCOMPARE(form_->client()->size(), QSize(324, 337));
-  const QList<QAction*> items = form_->MainMenu1->actions();
+  const QList<QAction*> items = form_->menuBar()->actions();
   QCOMPARE(items.size(), 1);
-  QCOMPARE(items.front(), form_->OmZelmora1);
-  QCOMPARE(form_->OmZelmora1->text(), QStringLiteral("&Om Zelmora...."));
-  QCOMPARE(form_->OmZelmora1->menu(), nullptr);
-  QCOMPARE(form_->BitBtn1->text(), QStringLiteral("OK"));
-  QVERIFY(!form_->BitBtn1->icon().isNull());
-  QCOMPARE(form_->defaultButton(), form_->BitBtn1);
+  QCOMPARE(items.front(), aboutCommand());
+  QCOMPARE(aboutCommand()->text(), QStringLiteral("&Om Zelmora...."));
+  QCOMPARE(aboutCommand()->menu(), nullptr);
+  QCOMPARE(okButton()->text(), QStringLiteral("OK"));
+  QVERIFY(!okButton()->icon().isNull());
+  QCOMPARE(form_->defaultButton(), okButton());
 }
 
-void TestForm1::typingComputesTheResult_data() {
+void TestFatPercentWindow::typingComputesTheResult_data() {
   QTest::addColumn<QString>("marks");
   QTest::addColumn<QString>("energyKeys");
   QTest::addColumn<QString>("fatKeys");
@@ -190,7 +207,7 @@ void TestForm1::typingComputesTheResult_data() {
 }
 
 // Energy first, then fat: every key after the first of the fat field recomputes the result.
-void TestForm1::typingComputesTheResult() {
+void TestFatPercentWindow::typingComputesTheResult() {
   QFETCH(QString, marks);
   QFETCH(QString, energyKeys);
   QFETCH(QString, fatKeys);
@@ -198,18 +215,18 @@ void TestForm1::typingComputesTheResult() {
   text::SetCurrentTextSettings(MarksNamed(marks));
   showForm();
 
-  QTest::keyClicks(form_->Edit1, energyKeys);
+  QTest::keyClicks(energyField(), energyKeys);
   // One field filled, the other still empty: no number to compute from.
-  QCOMPARE(form_->Edit3->text(), QStringLiteral("..."));
-  form_->Edit2->setFocus();
-  QTest::keyClicks(form_->Edit2, fatKeys);
+  QCOMPARE(resultField()->text(), QStringLiteral("..."));
+  fatField()->setFocus();
+  QTest::keyClicks(fatField(), fatKeys);
 
-  QCOMPARE(form_->Edit1->text(), energyKeys);
-  QCOMPARE(form_->Edit2->text(), fatKeys);
-  QCOMPARE(form_->Edit3->text(), result);
+  QCOMPARE(energyField()->text(), energyKeys);
+  QCOMPARE(fatField()->text(), fatKeys);
+  QCOMPARE(resultField()->text(), result);
 }
 
-void TestForm1::keyFilter_data() {
+void TestFatPercentWindow::keyFilter_data() {
   QTest::addColumn<QString>("marks");
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("kept");
@@ -241,14 +258,14 @@ void TestForm1::keyFilter_data() {
 }
 
 // Both input fields filter alike.
-void TestForm1::keyFilter() {
+void TestFatPercentWindow::keyFilter() {
   QFETCH(QString, marks);
   QFETCH(QString, keys);
   QFETCH(QString, kept);
   text::SetCurrentTextSettings(MarksNamed(marks));
   showForm();
 
-  for (QLineEdit* field : {form_->Edit1, form_->Edit2}) {
+  for (QLineEdit* field : {energyField(), fatField()}) {
     field->setFocus();
     for (const QChar key : keys) {
       if (key == '\b') {
@@ -261,18 +278,18 @@ void TestForm1::keyFilter() {
   }
 }
 
-void TestForm1::backspaceToEmpty_data() {
+void TestFatPercentWindow::backspaceToEmpty_data() {
   QTest::addColumn<QString>("field");
-  QTest::newRow("energy cleared") << "Edit1";
-  QTest::newRow("fat cleared") << "Edit2";
+  QTest::newRow("energy cleared") << "energyField";
+  QTest::newRow("fat cleared") << "fatField";
 }
 
-void TestForm1::backspaceToEmpty() {
+void TestFatPercentWindow::backspaceToEmpty() {
   QFETCH(QString, field);
   showForm();
-  QTest::keyClicks(form_->Edit1, "1000");
-  QTest::keyClicks(form_->Edit2, "10");
-  QCOMPARE(form_->Edit3->text(), QStringLiteral("37,0"));
+  QTest::keyClicks(energyField(), "1000");
+  QTest::keyClicks(fatField(), "10");
+  QCOMPARE(resultField()->text(), QStringLiteral("37,0"));
 
   QLineEdit* cleared = edit(field);
   cleared->setFocus();
@@ -281,10 +298,10 @@ void TestForm1::backspaceToEmpty() {
   for (int i = 0; i < length; ++i) QTest::keyClick(cleared, Qt::Key_Backspace);
 
   QCOMPARE(cleared->text(), QString());
-  QCOMPARE(form_->Edit3->text(), QStringLiteral("..."));
+  QCOMPARE(resultField()->text(), QStringLiteral("..."));
 }
 
-void TestForm1::pastedTextIsNotFiltered_data() {
+void TestFatPercentWindow::pastedTextIsNotFiltered_data() {
   QTest::addColumn<QString>("how");
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("result");
@@ -302,52 +319,52 @@ void TestForm1::pastedTextIsNotFiltered_data() {
 }
 
 // Text that arrives other than by typing reaches the field as it is; the number reading decides.
-void TestForm1::pastedTextIsNotFiltered() {
+void TestFatPercentWindow::pastedTextIsNotFiltered() {
   QFETCH(QString, how);
   QFETCH(QString, pasted);
   QFETCH(QString, result);
   showForm();
-  QTest::keyClicks(form_->Edit1, "1000");
-  form_->Edit2->setFocus();
+  QTest::keyClicks(energyField(), "1000");
+  fatField()->setFocus();
 
   if (how == "setText") {
-    form_->Edit2->setText(pasted);
+    fatField()->setText(pasted);
   } else if (how == "insert") {
-    form_->Edit2->insert(pasted);
+    fatField()->insert(pasted);
   } else {
     QApplication::clipboard()->setText(pasted);
-    QTest::keyClick(form_->Edit2, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(fatField(), Qt::Key_V, Qt::ControlModifier);
   }
 
-  QCOMPARE(form_->Edit2->text(), pasted);
-  QCOMPARE(form_->Edit3->text(), result);
+  QCOMPARE(fatField()->text(), pasted);
+  QCOMPARE(resultField()->text(), result);
 }
 
-void TestForm1::enter_data() {
+void TestFatPercentWindow::enter_data() {
   QTest::addColumn<QString>("focus");
   QTest::addColumn<int>("key");
   QTest::addColumn<bool>("closes");
 
-  QTest::newRow("Edit1, Enter") << "Edit1" << int(Qt::Key_Return) << true;
-  QTest::newRow("Edit2, Enter") << "Edit2" << int(Qt::Key_Return) << true;
-  QTest::newRow("Edit3, Enter") << "Edit3" << int(Qt::Key_Return) << true;
-  QTest::newRow("Edit2, keypad Enter") << "Edit2" << int(Qt::Key_Enter) << true;
-  QTest::newRow("BitBtn1, Enter") << "BitBtn1" << int(Qt::Key_Return) << true;
-  QTest::newRow("Memo1, Enter: a new line") << "Memo1" << int(Qt::Key_Return) << false;
+  QTest::newRow("energy field, Enter") << "energyField" << int(Qt::Key_Return) << true;
+  QTest::newRow("fat field, Enter") << "fatField" << int(Qt::Key_Return) << true;
+  QTest::newRow("result field, Enter") << "resultField" << int(Qt::Key_Return) << true;
+  QTest::newRow("fat field, keypad Enter") << "fatField" << int(Qt::Key_Enter) << true;
+  QTest::newRow("OK button, Enter") << "okButton" << int(Qt::Key_Return) << true;
+  QTest::newRow("advice text, Enter: a new line") << "adviceText" << int(Qt::Key_Return) << false;
 }
 
-void TestForm1::enter() {
+void TestFatPercentWindow::enter() {
   QFETCH(QString, focus);
   QFETCH(int, key);
   QFETCH(bool, closes);
   showForm();
-  QTest::keyClicks(form_->Edit1, "1000");
-  QTest::keyClicks(form_->Edit2, "10");
+  QTest::keyClicks(energyField(), "1000");
+  QTest::keyClicks(fatField(), "10");
   auto* focused = form_->findChild<QWidget*>(focus);
   focused->setFocus();
   QTRY_COMPARE(QApplication::focusWidget(), focused);
-  const int memoLines = form_->Memo1->blockCount();
-  QSignalSpy clicks(form_->BitBtn1, &QPushButton::clicked);
+  const int memoLines = adviceText()->blockCount();
+  QSignalSpy clicks(okButton(), &QPushButton::clicked);
   const Qt::KeyboardModifiers keypad =
       key == Qt::Key_Enter ? Qt::KeyboardModifiers(Qt::KeypadModifier) : Qt::NoModifier;
 
@@ -355,48 +372,49 @@ void TestForm1::enter() {
 
   QCOMPARE(clicks.count(), closes ? 1 : 0);
   QCOMPARE(form_->isVisible(), !closes);
-  QCOMPARE(form_->Memo1->blockCount(), closes ? memoLines : memoLines + 1);
-  QCOMPARE(form_->Edit3->text(), QStringLiteral("37,0"));
+  QCOMPARE(adviceText()->blockCount(), closes ? memoLines : memoLines + 1);
+  QCOMPARE(resultField()->text(), QStringLiteral("37,0"));
 }
 
-void TestForm1::altOOpensTheAboutDialog_data() {
+void TestFatPercentWindow::altOOpensTheAboutDialog_data() {
   QTest::addColumn<QString>("focus");
-  QTest::newRow("from Edit1") << "Edit1";
-  QTest::newRow("from Edit3") << "Edit3";
-  QTest::newRow("from Memo1") << "Memo1";
+  QTest::newRow("from energy field") << "energyField";
+  QTest::newRow("from result field") << "resultField";
+  QTest::newRow("from advice text") << "adviceText";
 }
 
-void TestForm1::altOOpensTheAboutDialog() {
+void TestFatPercentWindow::altOOpensTheAboutDialog() {
   QFETCH(QString, focus);
-  about::AboutBox = new about::TAboutBox(QStringLiteral("\"Fedtprocent\""), form_.get());
+  shell::AttachAboutDialog(*form_, QStringLiteral("\"Fedtprocent\""));
+  QDialog* aboutDialog = shell::Application::instance()->aboutDialog();
   showForm();
-  form_->Edit1->setText(QStringLiteral("12"));
+  energyField()->setText(QStringLiteral("12"));
   auto* focused = form_->findChild<QWidget*>(focus);
   focused->setFocus();
-  const QString memoText = form_->Memo1->toPlainText();
+  const QString memoText = adviceText()->toPlainText();
 
   // Closes the dialog from its own event loop once it is up.
   bool shownModally = false;
   QTimer closer;
-  connect(&closer, &QTimer::timeout, about::AboutBox, [&] {
-    if (!about::AboutBox->isVisible()) return;
+  connect(&closer, &QTimer::timeout, aboutDialog, [&] {
+    if (!aboutDialog->isVisible()) return;
     closer.stop();
-    shownModally = QApplication::activeModalWidget() == about::AboutBox;
-    about::AboutBox->close();
+    shownModally = QApplication::activeModalWidget() == aboutDialog;
+    aboutDialog->close();
   });
   closer.start(5);
   QTest::keyClick(form_->windowHandle(), Qt::Key_O, Qt::AltModifier);
   closer.stop();
 
   QVERIFY(shownModally);
-  QVERIFY(!about::AboutBox->isVisible());
+  QVERIFY(!aboutDialog->isVisible());
   QVERIFY(form_->isVisible());
   // The key reached no field.
-  QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
-  QCOMPARE(form_->Memo1->toPlainText(), memoText);
+  QCOMPARE(energyField()->text(), QStringLiteral("12"));
+  QCOMPARE(adviceText()->toPlainText(), memoText);
 }
 
-void TestForm1::adviceText_data() {
+void TestFatPercentWindow::adviceLines_data() {
   QTest::addColumn<int>("number");
   QTest::addColumn<QString>("line");
   AddLine(1, u"Det anbefales, at energifordelingen i din daglige ");
@@ -411,73 +429,73 @@ void TestForm1::adviceText_data() {
 }
 
 // Each line begins a line of its own in the field, trailing blanks kept.
-void TestForm1::adviceText() {
+void TestFatPercentWindow::adviceLines() {
   QFETCH(int, number);
   QFETCH(QString, line);
-  QCOMPARE(form_->Memo1->blockCount(), 9);
-  QCOMPARE(form_->Memo1->document()->findBlockByNumber(number - 1).text(), line);
+  QCOMPARE(adviceText()->blockCount(), 9);
+  QCOMPARE(adviceText()->document()->findBlockByNumber(number - 1).text(), line);
 }
 
 // Every way text enters a control (Ctrl+V, Shift+Insert, the context menu, a drop), with an
 // empty clipboard, formatless data, images, files and text: the inputs and the advice text take
 // the text, the result field takes nothing, and nothing crashes.
-void TestForm1::pastesAndDropsReachOnlyTheInputs() {
+void TestFatPercentWindow::pastesAndDropsReachOnlyTheInputs() {
   showForm();
   QCOMPARE(foreign_input::FeedEveryControl(form_.get()), QStringList());
-  QVERIFY(form_->Edit1->text().contains("7,5"));
-  QVERIFY(form_->Memo1->toPlainText().contains("7,5"));
+  QVERIFY(energyField()->text().contains("7,5"));
+  QVERIFY(adviceText()->toPlainText().contains("7,5"));
   // The result follows the inputs as ever: "7,5" pasted into both reads as a number.
-  form_->Edit1->setText("1700");
-  form_->Edit2->setText("7,5");
-  QCOMPARE(form_->Edit3->text(), QString("16,3"));
+  energyField()->setText("1700");
+  fatField()->setText("7,5");
+  QCOMPARE(resultField()->text(), QString("16,3"));
 }
 
 // A result wider than its field shows its first digits, not its tail.
-void TestForm1::wideResultShowsItsStart() {
+void TestFatPercentWindow::wideResultShowsItsStart() {
   showForm();
-  QTest::keyClicks(form_->Edit1, "0,001");
-  form_->Edit2->setFocus();
-  QTest::keyClicks(form_->Edit2, "100");
-  QCOMPARE(form_->Edit3->text(), QString("370000000,0"));
-  QVERIFY(form_->Edit3->fontMetrics().horizontalAdvance(form_->Edit3->text()) >
-          form_->Edit3->width());
-  QCOMPARE(form_->Edit3->cursorPosition(), 0);
+  QTest::keyClicks(energyField(), "0,001");
+  fatField()->setFocus();
+  QTest::keyClicks(fatField(), "100");
+  QCOMPARE(resultField()->text(), QString("370000000,0"));
+  QVERIFY(resultField()->fontMetrics().horizontalAdvance(resultField()->text()) >
+          resultField()->width());
+  QCOMPARE(resultField()->cursorPosition(), 0);
 }
 
-void TestForm1::adviceField() {
-  QVERIFY(!form_->Memo1->isReadOnly());
-  QCOMPARE(form_->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-  QCOMPARE(form_->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  QCOMPARE(form_->Memo1->geometry(), QRect(24, 200, 265, 73));
+void TestFatPercentWindow::adviceField() {
+  QVERIFY(!adviceText()->isReadOnly());
+  QCOMPARE(adviceText()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QCOMPARE(adviceText()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(adviceText()->geometry(), QRect(24, 200, 265, 73));
 }
 
 // Read-only, the result field still has the background of the input fields.
-void TestForm1::resultFieldInTheNormalFieldColour() {
+void TestFatPercentWindow::resultFieldInTheNormalFieldColour() {
   showForm();
-  form_->Edit2->setFocus();
-  const QImage input = form_->Edit1->grab().toImage();
-  const QImage result = form_->Edit3->grab().toImage();
+  fatField()->setFocus();
+  const QImage input = energyField()->grab().toImage();
+  const QImage result = resultField()->grab().toImage();
   QCOMPARE(result.pixelColor(result.rect().center()), input.pixelColor(input.rect().center()));
 }
 
 // The fonts are wider than the layout was made for: every label must still end before the field
 // to its right and inside its frame.
-void TestForm1::labelsClearOfTheFields() {
+void TestFatPercentWindow::labelsClearOfTheFields() {
   showForm();
-  for (QLabel* left : {form_->Label1, form_->Label2, form_->Label3}) {
-    QVERIFY2(left->geometry().right() < form_->Edit1->geometry().left(),
+  for (QLabel* left : {energyLabel(), fatLabel(), resultLabel()}) {
+    QVERIFY2(left->geometry().right() < energyField()->geometry().left(),
              qPrintable(left->objectName()));
   }
-  for (QLabel* right : {form_->Label4, form_->Label5, form_->Label6}) {
-    QVERIFY2(right->geometry().right() < form_->Bevel1->geometry().right(),
+  for (QLabel* right : {energyUnitLabel(), fatUnitLabel(), resultUnitLabel()}) {
+    QVERIFY2(right->geometry().right() < inputFrame()->geometry().right(),
              qPrintable(right->objectName()));
   }
 }
 
 int main(int argc, char** argv) {
   shell::Application application(argc, argv, std::nullopt);
-  TestForm1 test;
+  TestFatPercentWindow test;
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_form1.moc"
+#include "tst_fat_percent_window.moc"

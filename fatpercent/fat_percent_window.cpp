@@ -1,0 +1,123 @@
+#include "fatpercent/fat_percent_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStringList>
+
+#include "fatpercent/advice_text.h"
+#include "fatpercent/fat_energy.h"
+#include "shared/controls/bevel.h"
+#include "shared/controls/computed_text.h"
+#include "shared/controls/picture_button.h"
+#include "shared/controls/placed_label.h"
+#include "shared/controls/text_box.h"
+#include "shared/controls/typed_key_filter.h"
+#include "shared/shell/about_command.h"
+#include "shared/text/key_filter.h"
+#include "shared/text/text_settings.h"
+
+namespace fatpercent {
+
+namespace {
+
+constexpr QSize kClientSize(324, 337);
+
+QLabel* PlaceNamedLabel(const char* name, const QString& caption, int left, int top,
+                        QWidget* parent) {
+  QLabel* label = controls::PlaceLabel(caption, left, top, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+QLineEdit* PlaceEdit(const char* name, int left, int top, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setGeometry(left, top, 60, 21);
+  return edit;
+}
+
+}  // namespace
+
+FatPercentWindow::FatPercentWindow(QWidget* parent) : shell::MainWindow(kClientSize, parent) {
+  setObjectName("fatPercentWindow");
+  setWindowTitle("Beregning af fedtprocent");
+
+  inputFrame_ = new controls::Bevel(QRect(16, 24, 289, 81), client());
+  resultFrame_ = new controls::Bevel(QRect(16, 124, 289, 45), client());
+  adviceFrame_ = new controls::Bevel(QRect(16, 184, 289, 105), client());
+  inputFrame_->setObjectName("inputFrame");
+  resultFrame_->setObjectName("resultFrame");
+  adviceFrame_->setObjectName("adviceFrame");
+  createInputRows();
+  createResultRow();
+  createAdvice();
+
+  okButton_ = new controls::PictureButton(controls::OkPicture(), "OK", client());
+  okButton_->setObjectName("okButton");
+  okButton_->setGeometry(120, 304, 75, 25);
+  setDefaultButton(okButton_);
+
+  aboutCommand_ = menuBar()->addAction("&Om Zelmora....");
+  aboutCommand_->setObjectName("aboutCommand");
+
+  setTabOrder(energyField_, fatField_);
+  setTabOrder(fatField_, resultField_);
+  setTabOrder(resultField_, okButton_);
+  setTabOrder(okButton_, adviceText_);
+  energyField_->setFocus();
+
+  auto* keyFilter =
+      new controls::TypedKeyFilter([this](char32_t key) { return filterNumberKey(key); }, this);
+  keyFilter->attachTo(energyField_);
+  keyFilter->attachTo(fatField_);
+  connect(energyField_, &QLineEdit::textChanged, this, &FatPercentWindow::showFatPercentage);
+  connect(fatField_, &QLineEdit::textChanged, this, &FatPercentWindow::showFatPercentage);
+  connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(aboutCommand_, &QAction::triggered, this, &shell::ShowAboutDialog);
+}
+
+void FatPercentWindow::createInputRows() {
+  energyLabel_ = PlaceNamedLabel("energyLabel", "Indtast energiindhold", 24, 40, client());
+  fatLabel_ = PlaceNamedLabel("fatLabel", "Indtast fedtindhold", 24, 80, client());
+  energyUnitLabel_ = PlaceNamedLabel("energyUnitLabel", "kJ", 216, 40, client());
+  fatUnitLabel_ = PlaceNamedLabel("fatUnitLabel", "gram/100 gram", 216, 80, client());
+  energyField_ = PlaceEdit("energyField", 136, 32, client());
+  fatField_ = PlaceEdit("fatField", 136, 72, client());
+}
+
+void FatPercentWindow::createResultRow() {
+  resultLabel_ = PlaceNamedLabel("resultLabel", "Varen indeholder", 24, 144, client());
+  resultUnitLabel_ = PlaceNamedLabel("resultUnitLabel", "energi-% fedt", 216, 144, client());
+  resultField_ = PlaceEdit("resultField", 136, 136, client());
+  // Read-only, yet drawn in the normal field colour rather than greyed.
+  resultField_->setReadOnly(true);
+}
+
+void FatPercentWindow::createAdvice() {
+  adviceText_ = new controls::TextBox(client());
+  adviceText_->setObjectName("adviceText");
+  adviceText_->setGeometry(24, 200, 265, 73);
+  adviceText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  adviceText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  adviceText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab moves on to the next control, as in every other field of the window.
+  adviceText_->setTabChangesFocus(true);
+  QStringList lines;
+  for (const char16_t* line : AdviceLines()) lines << QString::fromUtf16(line);
+  adviceText_->setPlainText(lines.join('\n'));
+}
+
+void FatPercentWindow::showFatPercentage() {
+  const std::u32string percent =
+      FatEnergyPercentText(energyField_->text().toStdU32String(),
+                           fatField_->text().toStdU32String(), text::CurrentTextSettings());
+  controls::WriteComputedText(*resultField_, QString::fromStdU32String(percent));
+}
+
+std::optional<char32_t> FatPercentWindow::filterNumberKey(char32_t key) const {
+  return text::FilterKey(key, text::CurrentTextSettings().DecimalMark);
+}
+
+}  // namespace fatpercent
