@@ -64,9 +64,10 @@ std::vector<PredictionRow> PredictionRows(double paceFactor, const text::TextSet
   for (int row = 1; row <= kPredictionRowCount; ++row) {
     const std::int32_t distance = RowDistance(row);
     PredictionRow cells;
-    // No cell's value feeds another: time and pace are each their own product of the model
-    // pace (recomputed for each), so the order below, which follows the columns as the table
-    // is written, changes no digit. The order of the factors inside each product does.
+    // Filled in the order the window writes the cells (columns 0, 4, 1, 3, 2), but that order
+    // changes no digit: time and pace are each their own product, the model pace recomputed
+    // for each, and no cell reads another's value. The order of the factors inside each
+    // product does change digits (the model tests hold rows that show it).
     cells[0] = text::FormatInteger(distance);
     const Extended time = text::Multiply(RowModelPace(row, distance),
                                          text::Multiply(Kilometres(row, distance), paceFactor));

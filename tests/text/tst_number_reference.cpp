@@ -41,6 +41,20 @@ namespace {
 constexpr std::uint64_t kSeed = 20240611;
 constexpr int kMaxReportedFailures = 10;
 
+// The four notations the programs write numbers in, each with its count of decimals; the last
+// three are one NumberPattern. Draws cycle through all four, so every value meets each.
+struct PatternInUse {
+  const char* notation;
+  text::NumberPattern pattern;
+  int decimals;
+};
+constexpr PatternInUse kPatternsInUse[] = {
+    {"##0.0", text::NumberPattern::OneDecimal, 1},
+    {"##0.#0", text::NumberPattern::TwoDecimals, 2},
+    {"#0.00", text::NumberPattern::TwoDecimals, 2},
+    {"####0.#0", text::NumberPattern::TwoDecimals, 2},
+};
+
 // ---- Reading: MPFR at 64 bits with the extended exponent range and subnormals.
 
 struct ReferenceValue {
@@ -498,11 +512,6 @@ void NumberReferenceTest::formatMatchesReference() {
   std::uniform_int_distribution<int> ordinaryExponent(-12, 62);
   std::uniform_int_distribution<int> anyExponent(-16445, 16320);
   std::uniform_int_distribution<int> power(-3, 27);
-  // The four notations in use; the last three are one NumberPattern.
-  const char* patterns[] = {"##0.0", "##0.#0", "#0.00", "####0.#0"};
-  const text::NumberPattern numberPatterns[] = {
-      text::NumberPattern::OneDecimal, text::NumberPattern::TwoDecimals,
-      text::NumberPattern::TwoDecimals, text::NumberPattern::TwoDecimals};
 
   FailureLog failures;
   long double powersOfTen[31];
@@ -558,16 +567,15 @@ void NumberReferenceTest::formatMatchesReference() {
     // Pattern and mark follow the round of six, so that every kind of value meets every
     // pattern and both marks.
     const int round = i / 6;
-    const char* pattern = patterns[round % 4];
-    const text::NumberPattern numberPattern = numberPatterns[round % 4];
-    const int decimals = round % 4 == 0 ? 1 : 2;
+    const PatternInUse& pattern = kPatternsInUse[round % 4];
+    const int decimals = pattern.decimals;
     const QChar mark = round / 4 % 2 == 0 ? ',' : '.';
     const QString expected = ReferenceFormat(value, decimals, mark);
     const QString actual = Q(text::FormatNumber(
-        numberPattern, value, mark == ',' ? kCommaAndColonTime : kPointAndColonTime));
+        pattern.pattern, value, mark == ',' ? kCommaAndColonTime : kPointAndColonTime));
     if (actual != expected) {
-      failures.Add(
-          QString("%1 with %2: got %3, expected %4").arg(Show(value), pattern, actual, expected));
+      failures.Add(QString("%1 with %2: got %3, expected %4")
+                       .arg(Show(value), pattern.notation, actual, expected));
     }
   }
   QCOMPARE(failures.count(), 0);
@@ -583,11 +591,6 @@ void NumberReferenceTest::formatGeneralFormNearTies() {
   std::uniform_int_distribution<long> topDecade(4920, 4932);
   std::uniform_int_distribution<long> anyDecade(18, 4932);
   std::uniform_int_distribution<int> nearbyUlps(-3, 3);
-  // The four notations in use; the last three are one NumberPattern.
-  const char* patterns[] = {"##0.0", "##0.#0", "#0.00", "####0.#0"};
-  const text::NumberPattern numberPatterns[] = {
-      text::NumberPattern::OneDecimal, text::NumberPattern::TwoDecimals,
-      text::NumberPattern::TwoDecimals, text::NumberPattern::TwoDecimals};
 
   FailureLog failures;
   int checked = 0;
@@ -619,15 +622,14 @@ void NumberReferenceTest::formatGeneralFormNearTies() {
       continue;
     }
     const int patternIndex = i / 4 % 4;
-    const char* pattern = patterns[patternIndex];
-    const text::NumberPattern numberPattern = numberPatterns[patternIndex];
+    const PatternInUse& pattern = kPatternsInUse[patternIndex];
     const QChar mark = i / 16 % 2 == 0 ? ',' : '.';
-    const QString expected = ReferenceFormat(value, patternIndex == 0 ? 1 : 2, mark);
+    const QString expected = ReferenceFormat(value, pattern.decimals, mark);
     const QString actual = Q(text::FormatNumber(
-        numberPattern, value, mark == ',' ? kCommaAndColonTime : kPointAndColonTime));
+        pattern.pattern, value, mark == ',' ? kCommaAndColonTime : kPointAndColonTime));
     if (actual != expected) {
-      failures.Add(
-          QString("%1 with %2: got %3, expected %4").arg(Show(value), pattern, actual, expected));
+      failures.Add(QString("%1 with %2: got %3, expected %4")
+                       .arg(Show(value), pattern.notation, actual, expected));
     }
     ++checked;
     twoRoundingsWouldDiffer += TwoRoundingsDiffer(std::fabs(value)) ? 1 : 0;
