@@ -44,9 +44,13 @@ bool IsPatternNumber(const QString& text, QChar decimal, int decimals) {
   return !(negative && AllZeroOrMark(body, decimal));
 }
 
-bool IsTimeOfDay(const QString& text, QChar timeMark) {
-  if (text.size() != 8 || text[2] != timeMark || text[5] != timeMark) return false;
-  return AllDigits(text.left(2)) && AllDigits(text.mid(3, 2)) && AllDigits(text.mid(6, 2));
+bool IsTimeText(const QString& text, QChar timeMark) {
+  const QStringList parts = text.split(timeMark);
+  if (parts.size() != 3 || parts[0].size() < 2 || parts[1].size() != 2 || parts[2].size() != 2) {
+    return false;
+  }
+  if (!AllDigits(parts[0]) || !AllDigits(parts[1]) || !AllDigits(parts[2])) return false;
+  return parts[1].toInt() < 60 && parts[2].toInt() < 60;
 }
 
 bool IsWholeNumber(const QString& text) {

@@ -20,8 +20,9 @@ Marks MarksOfLocale(const QString& locale);
 // zeros, "E" and the exponent (2.5E20).
 bool IsPatternNumber(const QString& text, QChar decimal, int decimals);
 
-// A time of day as "hh:mm:ss" writes it, with the given time mark.
-bool IsTimeOfDay(const QString& text, QChar timeMark);
+// A time as "hh:mm:ss" writes it, with the given time mark: two or more hour digits (a duration
+// of a day or more keeps its days in the hours), two minute and two second digits below 60.
+bool IsTimeText(const QString& text, QChar timeMark);
 
 // A whole number of decimal digits, no sign, no grouping.
 bool IsWholeNumber(const QString& text);

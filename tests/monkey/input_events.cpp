@@ -1,6 +1,7 @@
 #include "tests/monkey/input_events.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -149,6 +150,8 @@ QString Describe(const QWidget* widget) {
     if (!button->text().isEmpty()) name += QLatin1Char(' ') + Quoted(button->text());
   } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
     name += QStringLiteral(" holding ") + Quoted(edit->displayText());
+  } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
+    name += QStringLiteral(" holding ") + Quoted(spin->text());
   }
   return name;
 }

@@ -58,7 +58,7 @@ class KronvalaChecks : public monkey::WindowChecks {
     if (empty == cells.size()) return QString();
     const bool fits =
         empty == 0 && cells.size() == 5 && monkey::IsWholeNumber(cells[0]) &&
-        monkey::IsTimeOfDay(cells[1], marks_.time) && monkey::IsTimeOfDay(cells[2], marks_.time) &&
+        monkey::IsTimeText(cells[1], marks_.time) && monkey::IsTimeText(cells[2], marks_.time) &&
         monkey::IsPatternNumber(cells[3], marks_.decimal, 1) &&
         monkey::IsPatternNumber(cells[4], marks_.decimal, 1) &&
         !cells[3].startsWith(QLatin1Char('-')) && !cells[4].startsWith(QLatin1Char('-'));

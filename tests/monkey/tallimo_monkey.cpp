@@ -123,10 +123,10 @@ class TallimoChecks : public monkey::WindowChecks {
         return monkey::IsPatternNumber(shown, marks_.decimal, 2) ||
                shown == (pace() ? QStringLiteral("0") : QString());
       case 1:
-        return pace() ? monkey::IsTimeOfDay(shown, marks_.time) || shown == QLatin1String("0")
+        return pace() ? monkey::IsTimeText(shown, marks_.time) || shown == QLatin1String("0")
                       : monkey::IsPatternNumber(shown, marks_.decimal, 2) || shown.isEmpty();
       default:
-        return monkey::IsTimeOfDay(shown, marks_.time) || (!pace() && shown == blankTime);
+        return monkey::IsTimeText(shown, marks_.time) || (!pace() && shown == blankTime);
     }
   }
 
