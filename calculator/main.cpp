@@ -1,4 +1,4 @@
-#include "calculator/lommeregnerform.h"
+#include "calculator/calculator_window.h"
 #include "shared/shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -6,5 +6,5 @@ int main(int argc, char** argv) {
   info.title = QStringLiteral("Lommeregner");
   info.aboutTitleWord = QStringLiteral("\"Lommeregner\"");
   info.iconPath = QStringLiteral(":/icons/tallimo.svg");
-  return shell::Run<calculator::Tlommeregnerform>(argc, argv, info);
+  return shell::Run<calculator::CalculatorWindow>(argc, argv, info);
 }

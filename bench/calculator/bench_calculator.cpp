@@ -4,10 +4,11 @@
 #include <QTest>
 
 #include "bench/common/offscreen_app.h"
-#include "calculator/lommeregnerform.h"
+#include "calculator/calculator_window.h"
 #include "calculator/solver.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/text/text_settings.h"
+#include "tests/support/named_part.h"
 
 namespace {
 
@@ -16,23 +17,23 @@ const text::TextSettings kSettings{U',', U'.', U"AM", U"PM"};
 // A shown window with the given target box ticked and the given mode picked, as a user leaves it.
 class ShownForm {
  public:
-  ShownForm(QCheckBox* (*targetBox)(calculator::Tlommeregnerform&), bool pace) {
+  ShownForm(QCheckBox* (*targetBox)(calculator::CalculatorWindow&), bool pace) {
     text::SetCurrentTextSettings(kSettings);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) qFatal("The window was not shown");
     QCoreApplication::processEvents();
-    if (pace) form.RadioGroup1Pace->click();
+    if (pace) NamedPart<QRadioButton>(form, "paceMode")->click();
     targetBox(form)->click();
   }
 
-  calculator::Tlommeregnerform form;
+  calculator::CalculatorWindow form;
 };
 
-QCheckBox* DistanceBox(calculator::Tlommeregnerform& form) {
-  return form.CheckBox1;
+QCheckBox* DistanceBox(calculator::CalculatorWindow& form) {
+  return NamedPart<QCheckBox>(form, "distanceTarget");
 }
-QCheckBox* TimeBox(calculator::Tlommeregnerform& form) {
-  return form.CheckBox3;
+QCheckBox* TimeBox(calculator::CalculatorWindow& form) {
+  return NamedPart<QCheckBox>(form, "timeTarget");
 }
 
 // One key into a field: the key filter, the field's change, the solver, the solved field's
@@ -64,26 +65,29 @@ BENCHMARK(BM_SolverTimeFromDistance);
 // km/h, time target: a key in the distance field writes the time field.
 void BM_KeyInDistanceSolvesTime(benchmark::State& state) {
   ShownForm shown(TimeBox, false);
-  shown.form.Edit2->setText("12");
-  shown.form.Edit1->setText("10");
-  TypeAndErase(state, shown.form.Edit1, Qt::Key_5, shown.form.MaskEdit1);
+  NamedPart<QLineEdit>(shown.form, "speedField")->setText("12");
+  NamedPart<QLineEdit>(shown.form, "distanceField")->setText("10");
+  TypeAndErase(state, NamedPart<QLineEdit>(shown.form, "distanceField"), Qt::Key_5,
+               NamedPart<controls::MaskedTimeEdit>(shown.form, "timeField"));
 }
 BENCHMARK(BM_KeyInDistanceSolvesTime)->Unit(benchmark::kMicrosecond);
 
 // Pace mode, distance target: a key in the speed field writes the distance field.
 void BM_KeyInPaceSolvesDistance(benchmark::State& state) {
   ShownForm shown(DistanceBox, true);
-  shown.form.MaskEdit1->setTimeText("00.50.00");
-  shown.form.Edit2->setText("5.3");
-  TypeAndErase(state, shown.form.Edit2, Qt::Key_0, shown.form.Edit1);
+  NamedPart<controls::MaskedTimeEdit>(shown.form, "timeField")->setTimeText("00.50.00");
+  NamedPart<QLineEdit>(shown.form, "speedField")->setText("5.3");
+  TypeAndErase(state, NamedPart<QLineEdit>(shown.form, "speedField"), Qt::Key_0,
+               NamedPart<QLineEdit>(shown.form, "distanceField"));
 }
 BENCHMARK(BM_KeyInPaceSolvesDistance)->Unit(benchmark::kMicrosecond);
 
 // A key in the converter's value field writes the result field.
 void BM_KeyInValueConverts(benchmark::State& state) {
   ShownForm shown(TimeBox, false);
-  shown.form.Edit3->setText("12");
-  TypeAndErase(state, shown.form.Edit3, Qt::Key_5, shown.form.Edit4);
+  NamedPart<QLineEdit>(shown.form, "valueField")->setText("12");
+  TypeAndErase(state, NamedPart<QLineEdit>(shown.form, "valueField"), Qt::Key_5,
+               NamedPart<QLineEdit>(shown.form, "resultField"));
 }
 BENCHMARK(BM_KeyInValueConverts)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calculator/lommeregnerform.h"
+#include "calculator/calculator_window.h"
 #include "shared/controls/masked_time_edit.h"
 #include "tests/monkey/program_under_test.h"
 #include "tests/monkey/random_content.h"
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   program.name = QStringLiteral("Tallimo");
   program.info.title = QStringLiteral("Lommeregner");
   program.info.aboutTitleWord = QStringLiteral("\"Lommeregner\"");
-  program.createWindow = [] { return std::make_unique<calculator::Tlommeregnerform>(); };
+  program.createWindow = [] { return std::make_unique<calculator::CalculatorWindow>(); };
   program.designedEnds = {monkey::EndKind::CtrlX, monkey::EndKind::ClickOnMenu,
                           monkey::EndKind::KeyInMenu};
   program.checks = [](QWidget& window, Marks marks) {

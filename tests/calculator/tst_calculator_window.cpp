@@ -13,20 +13,73 @@
 #include <memory>
 #include <optional>
 
-#include "calculator/lommeregnerform.h"
-#include "shared/about/about_box.h"
+#include "calculator/calculator_window.h"
 #include "shared/controls/beep.h"
 #include "shared/controls/masked_time_edit.h"
+#include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/shell/error_text.h"
 #include "shared/text/text_settings.h"
 #include "tests/support/foreign_input.h"
 #include "tests/support/message_box_closer.h"
+#include "tests/support/named_part.h"
 #include "tests/support/test_marks.h"
 
-using calculator::Tlommeregnerform;
+using calculator::CalculatorWindow;
 
 namespace {
+
+// The window's controls, by the names it gives them.
+QAction* CloseCommand(const CalculatorWindow& form) {
+  return NamedPart<QAction>(form, "closeCommand");
+}
+QAction* AboutCommand(const CalculatorWindow& form) {
+  return NamedPart<QAction>(form, "aboutCommand");
+}
+QCheckBox* DistanceTarget(const CalculatorWindow& form) {
+  return NamedPart<QCheckBox>(form, "distanceTarget");
+}
+QCheckBox* SpeedTarget(const CalculatorWindow& form) {
+  return NamedPart<QCheckBox>(form, "speedTarget");
+}
+QCheckBox* TimeTarget(const CalculatorWindow& form) {
+  return NamedPart<QCheckBox>(form, "timeTarget");
+}
+QComboBox* SourceUnit(const CalculatorWindow& form) {
+  return NamedPart<QComboBox>(form, "sourceUnit");
+}
+QComboBox* TargetUnit(const CalculatorWindow& form) {
+  return NamedPart<QComboBox>(form, "targetUnit");
+}
+QLineEdit* DistanceField(const CalculatorWindow& form) {
+  return NamedPart<QLineEdit>(form, "distanceField");
+}
+QLineEdit* SpeedField(const CalculatorWindow& form) {
+  return NamedPart<QLineEdit>(form, "speedField");
+}
+QLineEdit* ValueField(const CalculatorWindow& form) {
+  return NamedPart<QLineEdit>(form, "valueField");
+}
+QLineEdit* ResultField(const CalculatorWindow& form) {
+  return NamedPart<QLineEdit>(form, "resultField");
+}
+controls::MaskedTimeEdit* TimeField(const CalculatorWindow& form) {
+  return NamedPart<controls::MaskedTimeEdit>(form, "timeField");
+}
+QRadioButton* KmPerHourMode(const CalculatorWindow& form) {
+  return NamedPart<QRadioButton>(form, "kmPerHourMode");
+}
+QRadioButton* PaceMode(const CalculatorWindow& form) {
+  return NamedPart<QRadioButton>(form, "paceMode");
+}
+QGroupBox* SpeedModeBox(const CalculatorWindow& form) {
+  return NamedPart<QGroupBox>(form, "speedModeBox");
+}
+
+// The speed mode's item index: 0 for the pace, 1 for km/h.
+int SpeedModeIndex(const CalculatorWindow& form) {
+  return KmPerHourMode(form)->isChecked() ? 1 : 0;
+}
 
 // Rows name their marks "comma" (decimal comma, time point) or "point" (decimal point, colon).
 const text::TextSettings& SettingsNamed(const QString& name) {
@@ -37,34 +90,34 @@ enum Target { Distance = 1, Speed = 2, Time = 3 };
 enum Mode { Pace = 0, KmPerHour = 1 };
 
 // The solver's fields by the number of their target box.
-QLineEdit* TargetField(Tlommeregnerform& form, int target) {
+QLineEdit* TargetField(CalculatorWindow& form, int target) {
   switch (target) {
     case Distance:
-      return form.Edit1;
+      return DistanceField(form);
     case Speed:
-      return form.Edit2;
+      return SpeedField(form);
     default:
-      return form.MaskEdit1;
+      return TimeField(form);
   }
 }
 
-QCheckBox* TargetBox(Tlommeregnerform& form, int target) {
+QCheckBox* TargetBox(CalculatorWindow& form, int target) {
   switch (target) {
     case Distance:
-      return form.CheckBox1;
+      return DistanceTarget(form);
     case Speed:
-      return form.CheckBox2;
+      return SpeedTarget(form);
     default:
-      return form.CheckBox3;
+      return TimeTarget(form);
   }
 }
 
-QWidget* Control(Tlommeregnerform& form, const QString& name) {
+QWidget* Control(CalculatorWindow& form, const QString& name) {
   const std::pair<const char*, QWidget*> controls[] = {
-      {"Edit1", form.Edit1},         {"Edit2", form.Edit2},
-      {"MaskEdit1", form.MaskEdit1}, {"Edit3", form.Edit3},
-      {"Edit4", form.Edit4},         {"ComboBox1", form.ComboBox1},
-      {"ComboBox2", form.ComboBox2}, {"RadioGroup1", form.RadioGroup1KmPerHour},
+      {"distanceField", DistanceField(form)}, {"speedField", SpeedField(form)},
+      {"timeField", TimeField(form)},         {"valueField", ValueField(form)},
+      {"resultField", ResultField(form)},     {"sourceUnit", SourceUnit(form)},
+      {"targetUnit", TargetUnit(form)},       {"kmPerHourMode", KmPerHourMode(form)},
   };
   for (const auto& [controlName, control] : controls) {
     if (name == QLatin1String(controlName)) return control;
@@ -126,7 +179,7 @@ class CalculatorWindowTest : public QObject {
   bool showForm(const text::TextSettings& settings);
   void type(QWidget* field, const QString& keys);
 
-  std::unique_ptr<Tlommeregnerform> form_;
+  std::unique_ptr<CalculatorWindow> form_;
   text::TextSettings saved_;
 };
 
@@ -136,15 +189,13 @@ void CalculatorWindowTest::initTestCase() {
 
 void CalculatorWindowTest::cleanup() {
   // The dialog is the window's child: it goes first.
-  delete about::AboutBox;
-  about::AboutBox = nullptr;
   form_.reset();
   text::SetCurrentTextSettings(saved_);
 }
 
 bool CalculatorWindowTest::showForm(const text::TextSettings& settings) {
   text::SetCurrentTextSettings(settings);
-  form_ = std::make_unique<Tlommeregnerform>();
+  form_ = std::make_unique<CalculatorWindow>();
   form_->show();
   form_->activateWindow();
   return QTest::qWaitForWindowActive(form_.get());
@@ -157,57 +208,56 @@ void CalculatorWindowTest::type(QWidget* field, const QString& keys) {
 
 void CalculatorWindowTest::startState() {
   QVERIFY(showForm(kCommaMarks));
-  Tlommeregnerform& f = *form_;
-  QCOMPARE(calculator::lommeregnerform, &f);
+  CalculatorWindow& f = *form_;
   QCOMPARE(f.windowTitle(), QStringLiteral("\"Lommeregneren\""));
   QCOMPARE(f.client()->size(), QSize(350, 269));
 
-  QCOMPARE(f.Edit1->text(), QStringLiteral("0"));
-  QCOMPARE(f.Edit2->text(), QStringLiteral("0"));
-  QCOMPARE(f.MaskEdit1->displayText(), QStringLiteral("00.00.00"));
-  QCOMPARE(f.Edit3->text(), QStringLiteral("0"));
-  QCOMPARE(f.Edit4->text(), QStringLiteral("0"));
-  QVERIFY(!f.CheckBox1->isChecked());
-  QVERIFY(!f.CheckBox2->isChecked());
-  QVERIFY(f.CheckBox3->isChecked());
-  QVERIFY(f.Edit1->isEnabled());
-  QVERIFY(f.Edit2->isEnabled());
-  QVERIFY(!f.MaskEdit1->isEnabled());
-  QCOMPARE(f.RadioGroup1ItemIndex(), int(KmPerHour));
-  QCOMPARE(f.RadioGroup1->title(), QString());
-  QCOMPARE(f.RadioGroup1Pace->text(), QStringLiteral("Min/km (mm:ss)"));
-  QCOMPARE(f.RadioGroup1KmPerHour->text(), QStringLiteral("Km/t"));
-  QCOMPARE(QApplication::focusWidget(), f.Edit1);
+  QCOMPARE(DistanceField(f)->text(), QStringLiteral("0"));
+  QCOMPARE(SpeedField(f)->text(), QStringLiteral("0"));
+  QCOMPARE(TimeField(f)->displayText(), QStringLiteral("00.00.00"));
+  QCOMPARE(ValueField(f)->text(), QStringLiteral("0"));
+  QCOMPARE(ResultField(f)->text(), QStringLiteral("0"));
+  QVERIFY(!DistanceTarget(f)->isChecked());
+  QVERIFY(!SpeedTarget(f)->isChecked());
+  QVERIFY(TimeTarget(f)->isChecked());
+  QVERIFY(DistanceField(f)->isEnabled());
+  QVERIFY(SpeedField(f)->isEnabled());
+  QVERIFY(!TimeField(f)->isEnabled());
+  QCOMPARE(SpeedModeIndex(f), int(KmPerHour));
+  QCOMPARE(SpeedModeBox(f)->title(), QString());
+  QCOMPARE(PaceMode(f)->text(), QStringLiteral("Min/km (mm:ss)"));
+  QCOMPARE(KmPerHourMode(f)->text(), QStringLiteral("Km/t"));
+  QCOMPARE(QApplication::focusWidget(), DistanceField(f));
 
-  QCOMPARE(Items(f.ComboBox1),
+  QCOMPARE(Items(SourceUnit(f)),
            (QStringList{"km", "miles", "meter", "yards", "foot", "inch", "celsius", "fahrenheit",
                         "lb ", "kg", "gallon", "liter"}));
-  QCOMPARE(Items(f.ComboBox2), (QStringList{"km", "miles", "meter", "yards"}));
-  QCOMPARE(f.ComboBox1->currentIndex(), 0);
-  QCOMPARE(f.ComboBox2->currentIndex(), 0);
-  QVERIFY(!f.ComboBox1->isEditable());
-  QVERIFY(f.Edit4->isReadOnly());
-  QCOMPARE(f.Edit4->palette().color(QPalette::Base), QColor(0xc0, 0xc0, 0xc0));
+  QCOMPARE(Items(TargetUnit(f)), (QStringList{"km", "miles", "meter", "yards"}));
+  QCOMPARE(SourceUnit(f)->currentIndex(), 0);
+  QCOMPARE(TargetUnit(f)->currentIndex(), 0);
+  QVERIFY(!SourceUnit(f)->isEditable());
+  QVERIFY(ResultField(f)->isReadOnly());
+  QCOMPARE(ResultField(f)->palette().color(QPalette::Base), QColor(0xc0, 0xc0, 0xc0));
 
   const QList<QAction*> commands = f.menuBar()->actions();
   QCOMPARE(commands.size(), 2);
-  QCOMPARE(commands[0], f.Afslut1);
-  QCOMPARE(f.Afslut1->text(), QStringLiteral("Afslut"));
-  QCOMPARE(f.Afslut1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
-  QVERIFY(f.Afslut1->menu() == nullptr);
-  QCOMPARE(commands[1], f.OmZelmora1);
-  QCOMPARE(f.OmZelmora1->text(), QStringLiteral("Om Zelmora..."));
+  QCOMPARE(commands[0], CloseCommand(f));
+  QCOMPARE(CloseCommand(f)->text(), QStringLiteral("Afslut"));
+  QCOMPARE(CloseCommand(f)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+  QVERIFY(CloseCommand(f)->menu() == nullptr);
+  QCOMPARE(commands[1], AboutCommand(f));
+  QCOMPARE(AboutCommand(f)->text(), QStringLiteral("Om Zelmora..."));
 }
 
 void CalculatorWindowTest::tabOrder_data() {
   QTest::addColumn<int>("target");
   QTest::addColumn<QStringList>("stops");
   QTest::newRow("time target: the time field is skipped")
-      << int(Time)
-      << QStringList{"Edit1", "Edit2", "Edit3", "ComboBox1", "ComboBox2", "RadioGroup1", "Edit1"};
+      << int(Time) << QStringList{"distanceField", "speedField",    "valueField",   "sourceUnit",
+                                  "targetUnit",    "kmPerHourMode", "distanceField"};
   QTest::newRow("distance target: the distance field is skipped")
-      << int(Distance) << QStringList{"Edit2",     "MaskEdit1",   "Edit3", "ComboBox1",
-                                      "ComboBox2", "RadioGroup1", "Edit2"};
+      << int(Distance) << QStringList{"speedField", "timeField",     "valueField", "sourceUnit",
+                                      "targetUnit", "kmPerHourMode", "speedField"};
 }
 
 // Check boxes and the result field are no tab stops; the mode choice is one, at its item.
@@ -237,64 +287,64 @@ void CalculatorWindowTest::liveChain_data() {
   QTest::newRow("km/h, time from 10 km at 12") << "comma" << int(KmPerHour) << int(Time) << ""
                                                << "12"
                                                << "00.00.00"
-                                               << "Edit1"
+                                               << "distanceField"
                                                << "10"
                                                << "00.50.00";
   QTest::newRow("km/h, distance from 12 and a typed time")
       << "comma" << int(KmPerHour) << int(Distance) << "0"
       << "12"
       << "00.00.00"
-      << "MaskEdit1"
+      << "timeField"
       << "005000"
       << "10,00";
   QTest::newRow("km/h, speed from 10 km in 00:50:00")
       << "point" << int(KmPerHour) << int(Speed) << ""
       << "0"
       << "00:50:00"
-      << "Edit1"
+      << "distanceField"
       << "10"
       << "12.00";
   QTest::newRow("km/h, time at speed 0: empty") << "point" << int(KmPerHour) << int(Time) << "10"
                                                 << "5"
                                                 << "00:00:00"
-                                                << "Edit2"
+                                                << "speedField"
                                                 << "\b0"
                                                 << "__:__:__";
   QTest::newRow("km/h, time of 25 hours") << "point" << int(KmPerHour) << int(Time) << "100"
                                           << ""
                                           << "00:00:00"
-                                          << "Edit2"
+                                          << "speedField"
                                           << "4"
                                           << "25:00:00";
   QTest::newRow("pace, time from 10 km at 5.30") << "comma" << int(Pace) << int(Time) << "10"
                                                  << ""
                                                  << "00.00.00"
-                                                 << "Edit2"
+                                                 << "speedField"
                                                  << "5.30"
                                                  << "00.55.00";
   QTest::newRow("pace, distance from 00:50:00 at 5:00")
       << "point" << int(Pace) << int(Distance) << "0"
       << ""
       << "00:50:00"
-      << "Edit2"
+      << "speedField"
       << "5:00"
       << "10.00";
   QTest::newRow("pace, pace from 10 km in 00:50:00") << "point" << int(Pace) << int(Speed) << ""
                                                      << "0"
                                                      << "00:50:00"
-                                                     << "Edit1"
+                                                     << "distanceField"
                                                      << "10"
                                                      << "00:05:00";
   QTest::newRow("pace, distance at pace 0: 0") << "point" << int(Pace) << int(Distance) << "0"
                                                << "5"
                                                << "00:50:00"
-                                               << "Edit2"
+                                               << "speedField"
                                                << "\b0"
                                                << "0";
   QTest::newRow("pace, time of 100 hours: 00:00:00") << "point" << int(Pace) << int(Time) << "10"
                                                      << ""
                                                      << "00:00:00"
-                                                     << "Edit2"
+                                                     << "speedField"
                                                      << "600"
                                                      << "00:00:00";
 }
@@ -312,18 +362,18 @@ void CalculatorWindowTest::liveChain() {
   QFETCH(QString, keys);
   QFETCH(QString, solved);
   QVERIFY(showForm(SettingsNamed(settings)));
-  Tlommeregnerform& f = *form_;
-  if (mode == Pace) ClickIndicator(f.RadioGroup1Pace);
+  CalculatorWindow& f = *form_;
+  if (mode == Pace) ClickIndicator(PaceMode(f));
   ClickIndicator(TargetBox(f, target));
-  f.Edit1->setText(distance);
-  f.Edit2->setText(speed);
-  f.MaskEdit1->setTimeText(time);
+  DistanceField(f)->setText(distance);
+  SpeedField(f)->setText(speed);
+  TimeField(f)->setTimeText(time);
   QLineEdit* solvedField = TargetField(f, target);
   QSignalSpy writes(solvedField, &QLineEdit::textChanged);
 
   // Keys go after the text, or over the time field's digits from its start.
   auto* field = qobject_cast<QLineEdit*>(Control(f, typedInto));
-  field->setCursorPosition(field == f.MaskEdit1 ? 0 : field->text().size());
+  field->setCursorPosition(field == TimeField(f) ? 0 : field->text().size());
   type(field, keys);
 
   QCOMPARE(FieldText(solvedField), solved);
@@ -347,10 +397,11 @@ void CalculatorWindowTest::exclusiveTargetBoxes() {
   QFETCH(QList<int>, clicks);
   QFETCH(int, ticked);
   QVERIFY(showForm(kPointMarks));
-  Tlommeregnerform& f = *form_;
-  f.Edit1->setText("10");
-  f.Edit2->setText("12");
-  const QStringList texts{f.Edit1->text(), f.Edit2->text(), f.MaskEdit1->displayText()};
+  CalculatorWindow& f = *form_;
+  DistanceField(f)->setText("10");
+  SpeedField(f)->setText("12");
+  const QStringList texts{DistanceField(f)->text(), SpeedField(f)->text(),
+                          TimeField(f)->displayText()};
 
   for (int box : clicks) ClickIndicator(TargetBox(f, box));
 
@@ -358,7 +409,9 @@ void CalculatorWindowTest::exclusiveTargetBoxes() {
     QCOMPARE(TargetBox(f, box)->isChecked(), box == ticked);
     QCOMPARE(TargetField(f, box)->isEnabled(), box != ticked);
   }
-  QCOMPARE((QStringList{f.Edit1->text(), f.Edit2->text(), f.MaskEdit1->displayText()}), texts);
+  QCOMPARE(
+      (QStringList{DistanceField(f)->text(), SpeedField(f)->text(), TimeField(f)->displayText()}),
+      texts);
 }
 
 void CalculatorWindowTest::keyFilters_data() {
@@ -369,61 +422,64 @@ void CalculatorWindowTest::keyFilters_data() {
   QTest::addColumn<QString>("text");
 
   QTest::newRow("distance, comma: decimal comma") << "comma"
-                                                  << "Edit1" << int(KmPerHour) << "12,5"
+                                                  << "distanceField" << int(KmPerHour) << "12,5"
                                                   << "12,5";
   QTest::newRow("distance, comma: no point") << "comma"
-                                             << "Edit1" << int(KmPerHour) << "1.5"
+                                             << "distanceField" << int(KmPerHour) << "1.5"
                                              << "15";
   QTest::newRow("distance, point: decimal point") << "point"
-                                                  << "Edit1" << int(KmPerHour) << "1.5"
+                                                  << "distanceField" << int(KmPerHour) << "1.5"
                                                   << "1.5";
   QTest::newRow("distance, point: no comma") << "point"
-                                             << "Edit1" << int(KmPerHour) << "1,5"
+                                             << "distanceField" << int(KmPerHour) << "1,5"
                                              << "15";
-  QTest::newRow("distance: no letters, minus or blank") << "point"
-                                                        << "Edit1" << int(KmPerHour) << "a-1 x"
-                                                        << "1";
+  QTest::newRow("distance: no letters, minus or blank")
+      << "point"
+      << "distanceField" << int(KmPerHour) << "a-1 x"
+      << "1";
   QTest::newRow("distance: backspace") << "point"
-                                       << "Edit1" << int(KmPerHour) << "123\b"
+                                       << "distanceField" << int(KmPerHour) << "123\b"
                                        << "12";
   QTest::newRow("speed, pace, comma: time point") << "comma"
-                                                  << "Edit2" << int(Pace) << "5.30"
+                                                  << "speedField" << int(Pace) << "5.30"
                                                   << "5.30";
   QTest::newRow("speed, pace, comma: no comma") << "comma"
-                                                << "Edit2" << int(Pace) << "5,30"
+                                                << "speedField" << int(Pace) << "5,30"
                                                 << "530";
   QTest::newRow("speed, km/h, comma: decimal comma") << "comma"
-                                                     << "Edit2" << int(KmPerHour) << "12,5"
+                                                     << "speedField" << int(KmPerHour) << "12,5"
                                                      << "12,5";
   QTest::newRow("speed, km/h, comma: no point") << "comma"
-                                                << "Edit2" << int(KmPerHour) << "12.5"
+                                                << "speedField" << int(KmPerHour) << "12.5"
                                                 << "125";
   QTest::newRow("speed, pace, point: time colon") << "point"
-                                                  << "Edit2" << int(Pace) << "5:30"
+                                                  << "speedField" << int(Pace) << "5:30"
                                                   << "5:30";
   QTest::newRow("speed, pace, point: no point") << "point"
-                                                << "Edit2" << int(Pace) << "5.30"
+                                                << "speedField" << int(Pace) << "5.30"
                                                 << "530";
   QTest::newRow("speed, km/h, point: decimal point") << "point"
-                                                     << "Edit2" << int(KmPerHour) << "12.5"
+                                                     << "speedField" << int(KmPerHour) << "12.5"
                                                      << "12.5";
   QTest::newRow("speed, km/h, point: no colon") << "point"
-                                                << "Edit2" << int(KmPerHour) << "5:30"
+                                                << "speedField" << int(KmPerHour) << "5:30"
                                                 << "530";
   QTest::newRow("speed: backspace, no letters") << "point"
-                                                << "Edit2" << int(Pace) << "5x\b6"
+                                                << "speedField" << int(Pace) << "5x\b6"
                                                 << "6";
-  QTest::newRow("value, comma: minus and decimal comma") << "comma"
-                                                         << "Edit3" << int(KmPerHour) << "-12,5"
-                                                         << "-12,5";
+  QTest::newRow("value, comma: minus and decimal comma")
+      << "comma"
+      << "valueField" << int(KmPerHour) << "-12,5"
+      << "-12,5";
   QTest::newRow("value, comma: no point") << "comma"
-                                          << "Edit3" << int(KmPerHour) << "-1.5"
+                                          << "valueField" << int(KmPerHour) << "-1.5"
                                           << "-15";
-  QTest::newRow("value, point: decimal point, no comma") << "point"
-                                                         << "Edit3" << int(KmPerHour) << "1,2.5"
-                                                         << "12.5";
+  QTest::newRow("value, point: decimal point, no comma")
+      << "point"
+      << "valueField" << int(KmPerHour) << "1,2.5"
+      << "12.5";
   QTest::newRow("value: no letters or plus, backspace") << "point"
-                                                        << "Edit3" << int(KmPerHour) << "+1e\b"
+                                                        << "valueField" << int(KmPerHour) << "+1e\b"
                                                         << "";
 }
 
@@ -434,7 +490,7 @@ void CalculatorWindowTest::keyFilters() {
   QFETCH(QString, keys);
   QFETCH(QString, text);
   QVERIFY(showForm(SettingsNamed(settings)));
-  if (mode == Pace) ClickIndicator(form_->RadioGroup1Pace);
+  if (mode == Pace) ClickIndicator(PaceMode(*form_));
   auto* edit = qobject_cast<QLineEdit*>(Control(*form_, field));
   edit->clear();
   type(edit, keys);
@@ -444,13 +500,13 @@ void CalculatorWindowTest::keyFilters() {
 // Text typed under one mode stays when the mode changes; the next key meets the new mode.
 void CalculatorWindowTest::speedKeysFollowTheModeAtTheKey() {
   QVERIFY(showForm(kCommaMarks));
-  form_->Edit2->clear();
-  ClickIndicator(form_->RadioGroup1Pace);
-  type(form_->Edit2, "5.3");
-  ClickIndicator(form_->RadioGroup1KmPerHour);
-  QCOMPARE(form_->Edit2->text(), QStringLiteral("5.3"));
-  type(form_->Edit2, ".,");
-  QCOMPARE(form_->Edit2->text(), QStringLiteral("5.3,"));
+  SpeedField(*form_)->clear();
+  ClickIndicator(PaceMode(*form_));
+  type(SpeedField(*form_), "5.3");
+  ClickIndicator(KmPerHourMode(*form_));
+  QCOMPARE(SpeedField(*form_)->text(), QStringLiteral("5.3"));
+  type(SpeedField(*form_), ".,");
+  QCOMPARE(SpeedField(*form_)->text(), QStringLiteral("5.3,"));
 }
 
 void CalculatorWindowTest::modeSwitchRecomputes_data() {
@@ -486,28 +542,28 @@ void CalculatorWindowTest::modeSwitchRecomputes() {
   QFETCH(QString, inPace);
   QFETCH(QString, inKmPerHour);
   QVERIFY(showForm(kCommaMarks));
-  Tlommeregnerform& f = *form_;
+  CalculatorWindow& f = *form_;
   ClickIndicator(TargetBox(f, target));
-  if (target != Distance) f.Edit1->setText(distance);
-  if (target != Speed) f.Edit2->setText(speed);
-  if (target != Time) f.MaskEdit1->setTimeText(time);
+  if (target != Distance) DistanceField(f)->setText(distance);
+  if (target != Speed) SpeedField(f)->setText(speed);
+  if (target != Time) TimeField(f)->setTimeText(time);
   QLineEdit* solved = TargetField(f, target);
 
-  ClickIndicator(f.RadioGroup1Pace);
+  ClickIndicator(PaceMode(f));
   QCOMPARE(FieldText(solved), inPace);
-  ClickIndicator(f.RadioGroup1KmPerHour);
+  ClickIndicator(KmPerHourMode(f));
   QCOMPARE(FieldText(solved), inKmPerHour);
-  if (target != Speed) QCOMPARE(f.Edit2->text(), speed);
+  if (target != Speed) QCOMPARE(SpeedField(f)->text(), speed);
 }
 
 void CalculatorWindowTest::ctrlXClosesAndCutsNothing_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<int>("target");  // a target other than the field, which takes no input
-  QTest::newRow("Edit1") << "Edit1" << int(Time);
-  QTest::newRow("Edit2") << "Edit2" << int(Time);
-  QTest::newRow("MaskEdit1") << "MaskEdit1" << int(Distance);
-  QTest::newRow("Edit3") << "Edit3" << int(Time);
-  QTest::newRow("Edit4") << "Edit4" << int(Time);
+  QTest::newRow("distanceField") << "distanceField" << int(Time);
+  QTest::newRow("speedField") << "speedField" << int(Time);
+  QTest::newRow("timeField") << "timeField" << int(Distance);
+  QTest::newRow("valueField") << "valueField" << int(Time);
+  QTest::newRow("resultField") << "resultField" << int(Time);
 }
 
 void CalculatorWindowTest::ctrlXClosesAndCutsNothing() {
@@ -559,17 +615,17 @@ void CalculatorWindowTest::sourcePickRebuildsTheTargetList() {
   QFETCH(QStringList, targets);
   QFETCH(QString, result);
   QVERIFY(showForm(kCommaMarks));
-  Tlommeregnerform& f = *form_;
-  f.Edit3->setText("1");
-  f.ComboBox2->setFocus();
-  for (int key : targetKeys) QTest::keyClick(f.ComboBox2, Qt::Key(key));
-  f.ComboBox1->setFocus();
-  for (int key : sourceKeys) QTest::keyClick(f.ComboBox1, Qt::Key(key));
+  CalculatorWindow& f = *form_;
+  ValueField(f)->setText("1");
+  TargetUnit(f)->setFocus();
+  for (int key : targetKeys) QTest::keyClick(TargetUnit(f), Qt::Key(key));
+  SourceUnit(f)->setFocus();
+  for (int key : sourceKeys) QTest::keyClick(SourceUnit(f), Qt::Key(key));
 
-  QCOMPARE(f.ComboBox1->currentText(), source);
-  QCOMPARE(Items(f.ComboBox2), targets);
-  QCOMPARE(f.ComboBox2->currentIndex(), 0);
-  QCOMPARE(f.Edit4->text(), result);
+  QCOMPARE(SourceUnit(f)->currentText(), source);
+  QCOMPARE(Items(TargetUnit(f)), targets);
+  QCOMPARE(TargetUnit(f)->currentIndex(), 0);
+  QCOMPARE(ResultField(f)->text(), result);
 }
 
 void CalculatorWindowTest::invalidValueLeavesTheLastResult_data() {
@@ -589,58 +645,59 @@ void CalculatorWindowTest::invalidValueLeavesTheLastResult() {
   QFETCH(QString, value);
   QFETCH(QString, result);
   QVERIFY(showForm(kCommaMarks));
-  Tlommeregnerform& f = *form_;
-  f.ComboBox1->setFocus();
-  QTest::keyClick(f.ComboBox1, Qt::Key_C);  // celsius, to fahrenheit
-  type(f.Edit3, QStringLiteral("\b100"));
-  QCOMPARE(f.Edit4->text(), QStringLiteral("212,00"));
+  CalculatorWindow& f = *form_;
+  SourceUnit(f)->setFocus();
+  QTest::keyClick(SourceUnit(f), Qt::Key_C);  // celsius, to fahrenheit
+  type(ValueField(f), QStringLiteral("\b100"));
+  QCOMPARE(ResultField(f)->text(), QStringLiteral("212,00"));
 
   // As a paste does: the selection replaced, no key filter on the way.
-  f.Edit3->selectAll();
-  f.Edit3->insert(value);
-  QCOMPARE(f.Edit3->text(), value);
-  QCOMPARE(f.Edit4->text(), result);
+  ValueField(f)->selectAll();
+  ValueField(f)->insert(value);
+  QCOMPARE(ValueField(f)->text(), value);
+  QCOMPARE(ResultField(f)->text(), result);
 }
 
 // Every activation from within the program selects the first units again, without rebuilding
 // the target list and without converting.
 void CalculatorWindowTest::returnFromTheAboutBoxSelectsTheFirstUnits() {
   QVERIFY(showForm(kCommaMarks));
-  Tlommeregnerform& f = *form_;
-  about::AboutBox = new about::TAboutBox(QStringLiteral("\"Lommeregner\""), &f);
-  f.ComboBox1->setFocus();
-  QTest::keyClick(f.ComboBox1, Qt::Key_C);
-  f.ComboBox2->setFocus();
-  QTest::keyClick(f.ComboBox2, Qt::Key_Down);
-  QCOMPARE(f.ComboBox2->currentText(), QStringLiteral("celsius"));
-  QCOMPARE(f.Edit4->text(), QStringLiteral("0,00"));
-  f.Edit3->setText("100");
-  const QString result = f.Edit4->text();
+  CalculatorWindow& f = *form_;
+  shell::AttachAboutDialog(f, QStringLiteral("\"Lommeregner\""));
+  QDialog* aboutDialog = shell::Application::instance()->aboutDialog();
+  SourceUnit(f)->setFocus();
+  QTest::keyClick(SourceUnit(f), Qt::Key_C);
+  TargetUnit(f)->setFocus();
+  QTest::keyClick(TargetUnit(f), Qt::Key_Down);
+  QCOMPARE(TargetUnit(f)->currentText(), QStringLiteral("celsius"));
+  QCOMPARE(ResultField(f)->text(), QStringLiteral("0,00"));
+  ValueField(f)->setText("100");
+  const QString result = ResultField(f)->text();
 
   bool dialogShown = false;
-  QTimer::singleShot(0, about::AboutBox, [&] {
-    dialogShown = about::AboutBox->isVisible();
-    about::AboutBox->close();
+  QTimer::singleShot(0, aboutDialog, [&] {
+    dialogShown = aboutDialog->isVisible();
+    aboutDialog->close();
   });
-  f.OmZelmora1->trigger();
+  AboutCommand(f)->trigger();
   QVERIFY(dialogShown);
   f.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f));
 
-  QTRY_COMPARE(f.ComboBox1->currentIndex(), 0);
-  QTRY_COMPARE(f.ComboBox2->currentIndex(), 0);
-  QCOMPARE(Items(f.ComboBox2), (QStringList{"fahrenheit", "celsius"}));
-  QCOMPARE(f.Edit4->text(), result);
+  QTRY_COMPARE(SourceUnit(f)->currentIndex(), 0);
+  QTRY_COMPARE(TargetUnit(f)->currentIndex(), 0);
+  QCOMPARE(Items(TargetUnit(f)), (QStringList{"fahrenheit", "celsius"}));
+  QCOMPARE(ResultField(f)->text(), result);
 }
 
 void CalculatorWindowTest::leavingTheTimeFieldWithADigitMissingIsRefused() {
   QVERIFY(showForm(kPointMarks));
-  Tlommeregnerform& f = *form_;
-  ClickIndicator(f.CheckBox1);
-  f.MaskEdit1->setFocus();
-  f.MaskEdit1->setCursorPosition(8);
-  QTest::keyClick(f.MaskEdit1, Qt::Key_Backspace);
-  QCOMPARE(f.MaskEdit1->displayText(), QStringLiteral("00:00:0_"));
+  CalculatorWindow& f = *form_;
+  ClickIndicator(DistanceTarget(f));
+  TimeField(f)->setFocus();
+  TimeField(f)->setCursorPosition(8);
+  QTest::keyClick(TimeField(f), Qt::Key_Backspace);
+  QCOMPARE(TimeField(f)->displayText(), QStringLiteral("00:00:0_"));
   const int beepsBefore = controls::BeepCount();
   MessageBoxCloser closer;
 
@@ -648,13 +705,13 @@ void CalculatorWindowTest::leavingTheTimeFieldWithADigitMissingIsRefused() {
 
   QCOMPARE(controls::BeepCount() - beepsBefore, 1);
   // The error box may already have come and gone: the window's focus stays in the field.
-  QCOMPARE(f.focusWidget(), f.MaskEdit1);
+  QCOMPARE(f.focusWidget(), TimeField(f));
   QTRY_VERIFY(closer.seen.has_value());
   QCOMPARE(closer.seen->text, shell::ErrorBoxText(controls::kInvalidInputMessage));
-  QCOMPARE(f.MaskEdit1->displayText(), QStringLiteral("00:00:0_"));
+  QCOMPARE(TimeField(f)->displayText(), QStringLiteral("00:00:0_"));
   f.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f));
-  QTRY_COMPARE(QApplication::focusWidget(), f.MaskEdit1);
+  QTRY_COMPARE(QApplication::focusWidget(), TimeField(f));
 }
 
 // Every way text enters a control (Ctrl+V, Shift+Insert, the context menu, a drop), with an
@@ -662,37 +719,38 @@ void CalculatorWindowTest::leavingTheTimeFieldWithADigitMissingIsRefused() {
 // exactly one target stays ticked, and nothing crashes.
 void CalculatorWindowTest::pastesAndDropsReachOnlyTheInputs() {
   QVERIFY(showForm(kCommaMarks));
-  Tlommeregnerform& f = *form_;
-  f.CheckBox1->click();  // the distance is computed: its field is disabled, the time is an input
+  CalculatorWindow& f = *form_;
+  DistanceTarget(f)
+      ->click();  // the distance is computed: its field is disabled, the time is an input
   QCOMPARE(foreign_input::FeedEveryControl(&f), QStringList());
-  QVERIFY(f.Edit3->text().contains("7,5"));
-  QCOMPARE(
-      int(f.CheckBox1->isChecked()) + int(f.CheckBox2->isChecked()) + int(f.CheckBox3->isChecked()),
-      1);
-  QVERIFY(!f.Edit1->isEnabled());
+  QVERIFY(ValueField(f)->text().contains("7,5"));
+  QCOMPARE(int(DistanceTarget(f)->isChecked()) + int(SpeedTarget(f)->isChecked()) +
+               int(TimeTarget(f)->isChecked()),
+           1);
+  QVERIFY(!DistanceField(f)->isEnabled());
 }
 
 // A computed text wider than its field shows its first digits, not its tail.
 void CalculatorWindowTest::wideResultsShowTheirStart() {
   QVERIFY(showForm(kCommaMarks));
-  Tlommeregnerform& f = *form_;
+  CalculatorWindow& f = *form_;
   const auto showsItsStart = [](QLineEdit* field, const QString& expected) {
     QCOMPARE(field->text(), expected);
     QVERIFY(field->fontMetrics().horizontalAdvance(expected) > field->width());
     QCOMPARE(field->cursorPosition(), 0);
   };
-  type(f.Edit3, "99999999");
-  f.ComboBox2->setFocus();
-  for (int i = 0; i < 3; ++i) QTest::keyClick(f.ComboBox2, Qt::Key_Down);
-  QCOMPARE(f.ComboBox2->currentText(), QStringLiteral("yards"));
-  showsItsStart(f.Edit4, QStringLiteral("109361328740,16"));
+  type(ValueField(f), "99999999");
+  TargetUnit(f)->setFocus();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(TargetUnit(f), Qt::Key_Down);
+  QCOMPARE(TargetUnit(f)->currentText(), QStringLiteral("yards"));
+  showsItsStart(ResultField(f), QStringLiteral("109361328740,16"));
 
-  f.CheckBox1->click();
-  type(f.Edit2, "99999999");
-  f.CheckBox2->click();
-  f.CheckBox1->click();
-  type(f.MaskEdit1, "235959");
-  showsItsStart(f.Edit1, QStringLiteral("2399972198,22"));
+  DistanceTarget(f)->click();
+  type(SpeedField(f), "99999999");
+  SpeedTarget(f)->click();
+  DistanceTarget(f)->click();
+  type(TimeField(f), "235959");
+  showsItsStart(DistanceField(f), QStringLiteral("2399972198,22"));
 }
 
 int main(int argc, char** argv) {
@@ -702,4 +760,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_lommeregnerform.moc"
+#include "tst_calculator_window.moc"

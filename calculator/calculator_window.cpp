@@ -1,0 +1,321 @@
+#include "calculator/calculator_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include "calculator/solver.h"
+#include "calculator/units.h"
+#include "shared/controls/bevel.h"
+#include "shared/controls/computed_text.h"
+#include "shared/controls/masked_time_edit.h"
+#include "shared/controls/placed_label.h"
+#include "shared/controls/typed_key_filter.h"
+#include "shared/shell/about_command.h"
+#include "shared/shell/application.h"
+#include "shared/text/key_filter.h"
+#include "shared/text/text_settings.h"
+
+namespace calculator {
+
+namespace {
+
+constexpr QSize kClientSize(350, 269);
+constexpr QSize kEditSize(57, 21);
+constexpr QSize kCheckBoxSize(25, 17);
+constexpr QSize kComboBoxSize(89, 21);
+constexpr int kPaceItem = 0;
+constexpr int kKmPerHourItem = 1;
+
+QLabel* PlaceHeading(const QString& caption, int left, int top, QWidget* parent) {
+  QLabel* label = controls::PlaceLabel(caption, left, top, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* PlaceEdit(int left, int top, QWidget* parent) {
+  auto* edit = new QLineEdit(QStringLiteral("0"), parent);
+  edit->setGeometry(QRect(QPoint(left, top), kEditSize));
+  return edit;
+}
+
+// A target box: no caption and no tab stop; a click still ticks it.
+QCheckBox* PlaceTargetBox(int left, int top, bool ticked, QWidget* parent) {
+  auto* box = new QCheckBox(parent);
+  box->setGeometry(QRect(QPoint(left, top), kCheckBoxSize));
+  box->setFocusPolicy(Qt::NoFocus);
+  box->setChecked(ticked);
+  return box;
+}
+
+QComboBox* PlaceUnitList(int left, int top, const std::vector<std::u32string>& names,
+                         QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setGeometry(QRect(QPoint(left, top), kComboBoxSize));
+  for (const std::u32string& name : names) list->addItem(QString::fromStdU32String(name));
+  return list;
+}
+
+// The choice is one tab stop, at its selected item; arrow keys move between the items.
+void KeepTabStopOnSelectedItem(QButtonGroup* items) {
+  const auto placeTabStop = [items] {
+    for (QAbstractButton* item : items->buttons()) {
+      item->setFocusPolicy(item->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  };
+  placeTabStop();
+  QObject::connect(items, &QButtonGroup::buttonToggled, items, placeTabStop);
+}
+
+std::u32string TextOf(const QLineEdit* field) {
+  return field->text().toStdU32String();
+}
+
+}  // namespace
+
+CalculatorWindow::CalculatorWindow(QWidget* parent) : shell::MainWindow(kClientSize, parent) {
+  setObjectName(QStringLiteral("calculatorWindow"));
+  setWindowTitle(QStringLiteral("\"Lommeregneren\""));
+
+  createSolverControls();
+  createConverterControls();
+  createMenu();
+  orderTabStops();
+  distanceField_->setFocus();
+  connectHandlers();
+}
+
+void CalculatorWindow::createSolverControls() {
+  QWidget* area = client();
+  solverFrame_ = new controls::Bevel(QRect(8, 8, 329, 137), area);
+  solverFrame_->setObjectName(QStringLiteral("solverFrame"));
+  solverHeading_ =
+      PlaceHeading(QStringLiteral("Omregn mellem distance, hastighed og tid:"), 24, 16, area);
+  solverHeading_->setObjectName(QStringLiteral("solverHeading"));
+  QPalette black = solverHeading_->palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  solverHeading_->setPalette(black);
+
+  distanceLabel_ = controls::PlaceLabel(QStringLiteral("Distance (km):"), 24, 48, area);
+  distanceLabel_->setObjectName(QStringLiteral("distanceLabel"));
+  distanceField_ = PlaceEdit(104, 40, area);
+  distanceField_->setObjectName(QStringLiteral("distanceField"));
+  distanceTarget_ = PlaceTargetBox(176, 45, false, area);
+  distanceTarget_->setObjectName(QStringLiteral("distanceTarget"));
+
+  speedLabel_ = controls::PlaceLabel(QStringLiteral("Hastighed:"), 24, 80, area);
+  speedLabel_->setObjectName(QStringLiteral("speedLabel"));
+  speedField_ = PlaceEdit(104, 72, area);
+  speedField_->setObjectName(QStringLiteral("speedField"));
+  speedTarget_ = PlaceTargetBox(176, 77, false, area);
+  speedTarget_->setObjectName(QStringLiteral("speedTarget"));
+
+  timeLabel_ = controls::PlaceLabel(QStringLiteral("Tid:"), 24, 112, area);
+  timeLabel_->setObjectName(QStringLiteral("timeLabel"));
+  timeField_ = new controls::MaskedTimeEdit(area);
+  timeField_->setObjectName(QStringLiteral("timeField"));
+  timeField_->setGeometry(QRect(QPoint(104, 104), kEditSize));
+  timeField_->setTimeText(QStringLiteral("00:00:00"));
+  // The time is the target at start, and the target's field takes no input.
+  timeField_->setEnabled(false);
+  timeTarget_ = PlaceTargetBox(176, 109, true, area);
+  timeTarget_->setObjectName(QStringLiteral("timeTarget"));
+
+  speedModeBox_ = new QGroupBox(area);
+  speedModeBox_->setObjectName(QStringLiteral("speedModeBox"));
+  speedModeBox_->setGeometry(208, 56, 113, 57);
+  paceMode_ = new QRadioButton(QStringLiteral("Min/km (mm:ss)"), speedModeBox_);
+  paceMode_->setObjectName(QStringLiteral("paceMode"));
+  paceMode_->setGeometry(8, 9, 101, 17);
+  kmPerHourMode_ = new QRadioButton(QStringLiteral("Km/t"), speedModeBox_);
+  kmPerHourMode_->setObjectName(QStringLiteral("kmPerHourMode"));
+  kmPerHourMode_->setGeometry(8, 31, 101, 17);
+  speedModes_ = new QButtonGroup(speedModeBox_);
+  speedModes_->addButton(paceMode_, kPaceItem);
+  speedModes_->addButton(kmPerHourMode_, kKmPerHourItem);
+  kmPerHourMode_->setChecked(true);
+  KeepTabStopOnSelectedItem(speedModes_);
+}
+
+void CalculatorWindow::createConverterControls() {
+  QWidget* area = client();
+  converterFrame_ = new controls::Bevel(QRect(8, 152, 329, 105), area);
+  converterFrame_->setObjectName(QStringLiteral("converterFrame"));
+  converterHeading_ = PlaceHeading(QStringLiteral("Omregn mellem enheder:"), 24, 160, area);
+  converterHeading_->setObjectName(QStringLiteral("converterHeading"));
+
+  convertLabel_ = controls::PlaceLabel(QStringLiteral("Omregn"), 24, 192, area);
+  convertLabel_->setObjectName(QStringLiteral("convertLabel"));
+  valueField_ = PlaceEdit(88, 184, area);
+  valueField_->setObjectName(QStringLiteral("valueField"));
+  sourceUnit_ = PlaceUnitList(152, 184, SourceUnitNames(), area);
+  sourceUnit_->setObjectName(QStringLiteral("sourceUnit"));
+
+  toLabel_ = controls::PlaceLabel(QStringLiteral("til"), 24, 224, area);
+  toLabel_->setObjectName(QStringLiteral("toLabel"));
+  resultField_ = PlaceEdit(88, 216, area);
+  resultField_->setObjectName(QStringLiteral("resultField"));
+  resultField_->setReadOnly(true);
+  resultField_->setFocusPolicy(Qt::ClickFocus);
+  QPalette silver = resultField_->palette();
+  silver.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
+  resultField_->setPalette(silver);
+  targetUnit_ = PlaceUnitList(152, 216, StartupTargetUnitNames(), area);
+  targetUnit_->setObjectName(QStringLiteral("targetUnit"));
+}
+
+void CalculatorWindow::createMenu() {
+  closeCommand_ = menuBar()->addAction(QStringLiteral("Afslut"));
+  closeCommand_->setObjectName(QStringLiteral("closeCommand"));
+  closeCommand_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  aboutCommand_ = menuBar()->addAction(QStringLiteral("Om Zelmora..."));
+  aboutCommand_->setObjectName(QStringLiteral("aboutCommand"));
+}
+
+void CalculatorWindow::orderTabStops() {
+  setTabOrder(distanceField_, speedField_);
+  setTabOrder(speedField_, timeField_);
+  setTabOrder(timeField_, valueField_);
+  setTabOrder(valueField_, sourceUnit_);
+  setTabOrder(sourceUnit_, targetUnit_);
+  setTabOrder(targetUnit_, paceMode_);
+  setTabOrder(paceMode_, kmPerHourMode_);
+}
+
+void CalculatorWindow::connectHandlers() {
+  connect(this, &shell::MainWindow::activated, this, &CalculatorWindow::selectFirstUnits);
+
+  for (QLineEdit* input : {distanceField_, speedField_, static_cast<QLineEdit*>(timeField_)}) {
+    connect(input, &QLineEdit::textChanged, this, &CalculatorWindow::solveTickedQuantity);
+  }
+  // Only a change of the item picks a mode; a click on the selected item changes nothing.
+  connect(speedModes_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) solveTickedQuantity();
+  });
+  connect(timeField_, &controls::MaskedTimeEdit::leaveRefused, this,
+          &shell::Application::ShowError);
+
+  // toggled comes for the user's click and for every change from code; the changes that
+  // pickTarget makes itself are passed over.
+  for (QCheckBox* box : {distanceTarget_, speedTarget_, timeTarget_}) {
+    connect(box, &QCheckBox::toggled, this, [this, box] {
+      if (!pickingTarget_) pickTarget(box);
+    });
+  }
+
+  // The result field takes no typing, but keys reach it: they are filtered as the distance's.
+  auto* numberKeys =
+      new controls::TypedKeyFilter([this](char32_t key) { return filterNumberKey(key); }, this);
+  numberKeys->attachTo(distanceField_);
+  numberKeys->attachTo(resultField_);
+  auto* speedKeys =
+      new controls::TypedKeyFilter([this](char32_t key) { return filterSpeedKey(key); }, this);
+  speedKeys->attachTo(speedField_);
+  auto* valueKeys =
+      new controls::TypedKeyFilter([this](char32_t key) { return filterValueKey(key); }, this);
+  valueKeys->attachTo(valueField_);
+
+  // activated comes only from the user's pick, never from the lists' changes made in code.
+  connect(sourceUnit_, &QComboBox::activated, this, &CalculatorWindow::rebuildTargetUnits);
+  connect(targetUnit_, &QComboBox::activated, this, &CalculatorWindow::convert);
+  connect(valueField_, &QLineEdit::textChanged, this, &CalculatorWindow::convert);
+
+  connect(closeCommand_, &QAction::triggered, this, &QWidget::close);
+  connect(aboutCommand_, &QAction::triggered, this, &shell::ShowAboutDialog);
+}
+
+SpeedMode CalculatorWindow::speedMode() const {
+  return speedModes_->checkedId() == kPaceItem ? SpeedMode::Pace : SpeedMode::KmPerHour;
+}
+
+// Runs at every activation from within the program: the first showing and each return from the
+// about dialog. The lists go back to their first entries; the target list is not rebuilt and
+// nothing is converted, so the result field keeps its text until the next change.
+void CalculatorWindow::selectFirstUnits() {
+  sourceUnit_->setCurrentIndex(0);
+  targetUnit_->setCurrentIndex(0);
+}
+
+// Writing the solved field raises its change, which solves once more from the same inputs and
+// writes the same text; an unchanged text raises nothing, so the chain ends there.
+void CalculatorWindow::solveTickedQuantity() {
+  const TargetFlags targets{distanceTarget_->isChecked(), speedTarget_->isChecked(),
+                            timeTarget_->isChecked()};
+  const SolverTexts texts{TextOf(distanceField_), TextOf(speedField_),
+                          timeField_->timeText().toStdU32String()};
+  const std::optional<Solution> solution =
+      SolveTarget(speedMode(), targets, texts, text::CurrentTextSettings());
+  if (!solution) return;
+  const QString written = QString::fromStdU32String(solution->text);
+  switch (solution->quantity) {
+    case Quantity::Distance:
+      controls::WriteComputedText(*distanceField_, written);
+      break;
+    case Quantity::Speed:
+      controls::WriteComputedText(*speedField_, written);
+      break;
+    case Quantity::Time:
+      timeField_->setTimeText(written);
+      timeField_->setCursorPosition(0);
+      break;
+  }
+}
+
+// Ticks the sender alone, also when the user's click has just unticked it, and disables the field
+// beside it. Computes nothing: the fields keep their texts until an input changes.
+void CalculatorWindow::pickTarget(QCheckBox* sender) {
+  pickingTarget_ = true;
+  distanceTarget_->setChecked(sender == distanceTarget_);
+  speedTarget_->setChecked(sender == speedTarget_);
+  timeTarget_->setChecked(sender == timeTarget_);
+  distanceField_->setEnabled(sender != distanceTarget_);
+  speedField_->setEnabled(sender != speedTarget_);
+  timeField_->setEnabled(sender != timeTarget_);
+  pickingTarget_ = false;
+}
+
+std::optional<char32_t> CalculatorWindow::filterNumberKey(char32_t key) const {
+  return text::FilterKey(key, text::CurrentTextSettings().DecimalMark);
+}
+
+// The admitted mark follows the speed mode at the moment of the key.
+std::optional<char32_t> CalculatorWindow::filterSpeedKey(char32_t key) const {
+  const text::TextSettings& settings = text::CurrentTextSettings();
+  const char32_t mark = speedMode() == SpeedMode::Pace ? settings.TimeMark : settings.DecimalMark;
+  return text::FilterKey(key, mark);
+}
+
+// A value to convert may be negative (temperatures) and take the locale's decimal mark.
+std::optional<char32_t> CalculatorWindow::filterValueKey(char32_t key) const {
+  if (key == U'-') return key;
+  return text::FilterKey(key, text::CurrentTextSettings().DecimalMark);
+}
+
+void CalculatorWindow::rebuildTargetUnits() {
+  if (const auto names = TargetUnitsFor(sourceUnit_->currentIndex())) {
+    targetUnit_->clear();
+    for (const std::u32string& name : *names) targetUnit_->addItem(QString::fromStdU32String(name));
+  }
+  targetUnit_->setCurrentIndex(0);
+  convert();
+}
+
+// Without a result (a value that is no number, for instance) the last result stays.
+void CalculatorWindow::convert() {
+  const std::optional<std::u32string> result =
+      ConvertUnits(sourceUnit_->currentIndex(), targetUnit_->currentIndex(), TextOf(valueField_),
+                   text::CurrentTextSettings());
+  if (result) controls::WriteComputedText(*resultField_, QString::fromStdU32String(*result));
+}
+
+}  // namespace calculator
