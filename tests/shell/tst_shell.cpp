@@ -123,7 +123,7 @@ void TestShell::showFixture() {
 }
 
 void TestShell::titleFromTheProgramFile() {
-  QCOMPARE(shell::Application::title(), QStringLiteral("tst_shell"));
+  QCOMPARE(shell::Application::title(), QStringLiteral("Tst_shell"));
   QCOMPARE(shell::Application::title(),
            shell::DefaultProgramTitle(QCoreApplication::applicationFilePath()));
 }
