@@ -330,8 +330,10 @@ InputEvents::Planned InputEvents::runRandomEvent(
     case kAltAlone: {
       planned.description = QStringLiteral("key Alt alone in ") + Describe(FocusIn(top));
       announce(planned);
+      // The press may close a pop-up and delete its window before the release.
+      const QPointer<QWindow> alive(window);
       QTest::simulateEvent(window, true, Qt::Key_Alt, Qt::NoModifier, QString(), false);
-      if (window != nullptr && top->windowHandle() == window) {
+      if (!alive.isNull()) {
         QTest::simulateEvent(window, false, Qt::Key_Alt, Qt::AltModifier, QString(), false);
       }
       return planned;
