@@ -1,0 +1,36 @@
+# Debian packages with CPack: one package per program (its install component), named after the
+# installed program, so that each program installs and uninstalls on its own. Run after every
+# suite_desktop_program() call.
+get_property(suite_programs GLOBAL PROPERTY SUITE_DESKTOP_PROGRAMS)
+
+suite_package_contact(CPACK_PACKAGE_CONTACT)
+suite_home_host(suite_host "${SUITE_HOME_PAGE}")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_VENDOR Zelmora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_COMPONENTS_ALL ${suite_programs})
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${suite_host}/")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# The libraries the binaries link come from dpkg-shlibdeps (Debian: dpkg-dev). What it cannot see:
+# the SVG icon engine that Qt loads as a plugin, and the fonts the windows ask for by name (Liberation
+# Sans for every window, DejaVu Sans for the about dialog's title).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, fonts-dejavu-core")
+
+foreach(program IN LISTS suite_programs)
+  string(TOUPPER ${program} upper)
+  get_property(install_name GLOBAL PROPERTY SUITE_INSTALL_NAME_${program})
+  get_property(summary GLOBAL PROPERTY SUITE_SUMMARY_${program})
+  get_property(description GLOBAL PROPERTY SUITE_DESCRIPTION_${program})
+  set(CPACK_DEBIAN_${upper}_PACKAGE_NAME ${install_name})
+  set(CPACK_COMPONENT_${upper}_DESCRIPTION "${summary}\n${description}")
+endforeach()
+
+include(CPack)
