@@ -13,6 +13,19 @@
 
 namespace monkey {
 
+namespace {
+
+// Dialogs and pop-ups that are open, each of which may run an event loop of its own.
+int OpenModalWindows() {
+  int open = 0;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && (window->isModal() || window->windowType() == Qt::Popup)) ++open;
+  }
+  return open;
+}
+
+}  // namespace
+
 ChildRun::ChildRun(const ProgramUnderTest& program, const MonkeyOptions& options,
                    const QString& locale)
     : program_(program),
@@ -86,6 +99,9 @@ void ChildRun::step() {
   // opened (a dialog, a context menu) may take the next event.
   const int level = QThread::currentThread()->loopLevel();
   if (!busyLoopLevels_.empty() && level <= busyLoopLevels_.back()) return;
+  // A dialog or menu that just closed leaves its loop at the loop's next turn; real input waits
+  // for that, as the loop handles nothing more once it is told to end.
+  if (level - 1 > OpenModalWindows()) return;
   if (done_ >= options_.events) {
     finish();
     return;

@@ -295,11 +295,14 @@ InputEvents::Planned InputEvents::planKey(QWidget* top, const Key& key) {
   planned.description = QStringLiteral("key ") + ModifierNames(key.modifiers) + name +
                         QStringLiteral(" in ") + Describe(FocusIn(top));
   const Qt::KeyboardModifiers held = key.modifiers & ~Qt::KeypadModifier;
-  if ((key.key == Qt::Key_Return || key.key == Qt::Key_Enter) && held == Qt::NoModifier) {
+  const bool enterOrSpace =
+      key.key == Qt::Key_Return || key.key == Qt::Key_Enter || key.key == Qt::Key_Space;
+  if (enterOrSpace && MenuCommandUnderKeyboard(top)) {
+    // The menu bar runs its highlighted command whatever modifier is held.
+    planned.endKind = EndKind::KeyInMenu;
+  } else if ((key.key == Qt::Key_Return || key.key == Qt::Key_Enter) && held == Qt::NoModifier) {
     const QWidget* focus = FocusIn(top);
-    if (MenuCommandUnderKeyboard(top)) {
-      planned.endKind = EndKind::KeyInMenu;
-    } else if (qobject_cast<const QPushButton*>(focus) == nullptr || IsDefaultButton(focus)) {
+    if (qobject_cast<const QPushButton*>(focus) == nullptr || IsDefaultButton(focus)) {
       planned.endKind = EndKind::Enter;
     }
   } else if ((key.key == Qt::Key_Return || key.key == Qt::Key_Enter) &&
@@ -308,8 +311,6 @@ InputEvents::Planned InputEvents::planKey(QWidget* top, const Key& key) {
     planned.endKind = EndKind::Enter;
   } else if (key.key == Qt::Key_Space && IsDefaultButton(FocusIn(top))) {
     planned.endKind = EndKind::SpaceOnButton;
-  } else if (key.key == Qt::Key_Space && MenuCommandUnderKeyboard(top)) {
-    planned.endKind = EndKind::KeyInMenu;
   } else if (key.key == Qt::Key_X && held == Qt::ControlModifier) {
     planned.endKind = EndKind::CtrlX;
   }

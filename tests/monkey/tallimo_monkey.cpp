@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "calculator/calculator_window.h"
+#include "calculator/solver.h"
 #include "shared/controls/masked_time_edit.h"
+#include "shared/text/text_settings.h"
 #include "tests/monkey/program_under_test.h"
 #include "tests/monkey/random_content.h"
 
@@ -87,12 +89,18 @@ class TallimoChecks : public monkey::WindowChecks {
     for (int i = 0; i < 3; ++i) {
       if (i != now && textsNow[i] != textsBefore_[i]) inputChanged = true;
     }
-    if (now != targetBefore_ || !inputChanged || fitsTarget(now, textsNow[now])) return QString();
-    return QStringLiteral("after an input changed, the %1 target shows %2 in %3 mode")
-        .arg(QStringList{QStringLiteral("distance"), QStringLiteral("speed"),
-                         QStringLiteral("time")}[now],
-             monkey::Quoted(textsNow[now]),
-             pace() ? QStringLiteral("pace") : QStringLiteral("km/h"));
+    if (now != targetBefore_ || !inputChanged) return QString();
+    const QString name = QStringList{QStringLiteral("distance"), QStringLiteral("speed"),
+                                     QStringLiteral("time")}[now];
+    const QString mode = pace() ? QStringLiteral("pace") : QStringLiteral("km/h");
+    if (!fitsTarget(now, textsNow[now])) {
+      return QStringLiteral("after an input changed, the %1 target shows %2 in %3 mode")
+          .arg(name, monkey::Quoted(textsNow[now]), mode);
+    }
+    const QString solved = solvedText();
+    if (shows(now, solved, textsNow[now])) return QString();
+    return QStringLiteral("the %1 target shows %2 where the solver gives %3 (%4 mode)")
+        .arg(name, monkey::Quoted(textsNow[now]), monkey::Quoted(solved), mode);
   }
 
  private:
@@ -114,6 +122,28 @@ class TallimoChecks : public monkey::WindowChecks {
     return -1;
   }
   bool pace() const { return !modes_.empty() && modes_.front()->isChecked(); }
+
+  // The text the solver gives for what the fields hold now; blank time positions read as spaces.
+  QString solvedText() const {
+    QString time = rows_[2].field->displayText();
+    time.replace(QLatin1Char('_'), QLatin1Char(' '));
+    const calculator::TargetFlags flags{rows_[0].box->isChecked(), rows_[1].box->isChecked(),
+                                        rows_[2].box->isChecked()};
+    const calculator::SolverTexts texts{rows_[0].field->text().toStdU32String(),
+                                        rows_[1].field->text().toStdU32String(),
+                                        time.toStdU32String()};
+    const auto solution = calculator::SolveTarget(
+        pace() ? calculator::SpeedMode::Pace : calculator::SpeedMode::KmPerHour, flags, texts,
+        text::CurrentTextSettings());
+    return solution ? QString::fromStdU32String(solution->text) : QString();
+  }
+
+  // Whether the target field shows the solved text; the time field shows an empty one as blanks.
+  bool shows(int index, const QString& solved, const QString& shown) const {
+    if (index < 2 || !solved.isEmpty()) return shown == solved;
+    return shown == QStringLiteral("__") + marks_.time + QStringLiteral("__") + marks_.time +
+                        QStringLiteral("__");
+  }
 
   bool fitsTarget(int index, const QString& shown) const {
     const QString blankTime = QStringLiteral("__") + marks_.time + QStringLiteral("__") +
