@@ -108,10 +108,11 @@ function(suite_desktop_program target)
   # Lower case, as programs are named on the command line; the build tree keeps the program's name.
   install(PROGRAMS $<TARGET_FILE:${target}> DESTINATION ${CMAKE_INSTALL_BINDIR}
           RENAME ${INSTALL_NAME} ${component})
-  # install(PROGRAMS) has no --strip of its own; this does what install(TARGETS) would.
+  # install(PROGRAMS) has no --strip of its own; this does what install(TARGETS) would, and drops
+  # the compiler's notes as Debian's own packages do.
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-      execute_process(COMMAND \"${CMAKE_STRIP}\"
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${INSTALL_NAME}\")
     endif()" ${component})
   install(FILES ${out}/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications

@@ -33,4 +33,8 @@ foreach(program IN LISTS suite_programs)
   set(CPACK_COMPONENT_${upper}_DESCRIPTION "${summary}\n${description}")
 endforeach()
 
+# Installing only copies what was built: neither "make install" nor CPack builds the whole tree
+# first (with the tests, the package test would wait for a build of everything it is part of).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 include(CPack)
