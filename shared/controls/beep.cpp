@@ -1,20 +1,25 @@
 #include "shared/controls/beep.h"
 
 #include <QApplication>
+#include <QVariant>
 
 namespace controls {
 
 namespace {
-int beepCount = 0;
-}
+// The count lives on the application object, the one object the whole program shares.
+constexpr char kBeepCountProperty[] = "controls.beepCount";
+}  // namespace
 
 void Beep() {
-  ++beepCount;
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    application->setProperty(kBeepCountProperty, BeepCount() + 1);
+  }
   QApplication::beep();
 }
 
 int BeepCount() {
-  return beepCount;
+  const QCoreApplication* application = QCoreApplication::instance();
+  return application != nullptr ? application->property(kBeepCountProperty).toInt() : 0;
 }
 
 }  // namespace controls

@@ -6,7 +6,7 @@ namespace controls {
 // beeps and the desktop bell is rung in one place.
 void Beep();
 
-// How many times Beep() has run in this process.
+// How many times Beep() has run under the running application object.
 int BeepCount();
 
 }  // namespace controls

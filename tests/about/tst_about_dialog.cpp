@@ -92,12 +92,16 @@ void TestAboutDialog::windowLook() {
   QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
   QCOMPARE(box.font(), controls::SuiteFont());
 
+  // The panel is an etched box: two shaded lines, dark outside and light inside, at its edge.
   QCOMPARE(Panel(box)->geometry(), QRect(8, 8, 321, 153));
-  QCOMPARE(Panel(box)->frameShape(), QFrame::Box);
-  QCOMPARE(Panel(box)->frameShadow(), QFrame::Sunken);
-  QCOMPARE(Panel(box)->lineWidth(), 1);
-  QCOMPARE(Panel(box)->midLineWidth(), 0);
-  QCOMPARE(Panel(box)->frameWidth(), 2);
+  const QImage image = box.grab().toImage();
+  const QColor face = box.palette().color(QPalette::Window);
+  const QColor outer(image.pixel(100, 8));
+  const QColor inner(image.pixel(100, 9));
+  QVERIFY2(outer.lightness() < face.lightness(), qPrintable(outer.name()));
+  QVERIFY2(inner.lightness() > face.lightness(), qPrintable(inner.name()));
+  QCOMPARE(QColor(image.pixel(100, 10)), face);
+  QCOMPARE(QColor(image.pixel(100, 7)), face);
 }
 
 void TestAboutDialog::titleWordBetweenQuotationMarks_data() {

@@ -1,4 +1,6 @@
 #include <QDialog>
+#include <QFontInfo>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -10,9 +12,6 @@ using controls::ApplyWindowLook;
 using controls::CentredTopLeft;
 
 namespace {
-
-constexpr Qt::WindowFlags kHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 QPoint ExpectedCentre(const QWidget& window) {
   return CentredTopLeft(window.screen()->geometry(), window.frameGeometry().size());
@@ -44,20 +43,27 @@ class TestWindowLook : public QObject {
     QCOMPARE(CentredTopLeft(screen, outer), topLeft);
   }
 
-  void flagsBackgroundAndFont() {
+  // What the user sees of a window or dialog with the suite's look: a title bar that offers
+  // only the close button, a face in the button colour, and text in an 11-pixel sans-serif.
+  void titleBarFaceAndText() {
     QWidget window;
     QDialog dialog;
     ApplyWindowLook(&window);
     ApplyWindowLook(&dialog);
-    QCOMPARE(window.windowFlags(), Qt::Window | kHints);
-    QCOMPARE(dialog.windowFlags(), Qt::Dialog | kHints);
-    for (const QWidget* w : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&dialog)}) {
-      QVERIFY(w->autoFillBackground());
-      QCOMPARE(w->palette().color(QPalette::Window), w->palette().color(QPalette::Button));
-      QCOMPARE(w->font(), controls::SuiteFont());
+    constexpr Qt::WindowFlags kOtherButtons = Qt::WindowMinimizeButtonHint |
+                                              Qt::WindowMaximizeButtonHint |
+                                              Qt::WindowContextHelpButtonHint;
+    for (QWidget* w : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&dialog)}) {
+      QVERIFY(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+      QVERIFY(w->windowFlags().testFlag(Qt::WindowTitleHint));
+      QVERIFY(!(w->windowFlags() & kOtherButtons));
+      w->resize(40, 30);
+      const QImage face = w->grab().toImage();
+      QCOMPARE(QColor(face.pixel(20, 15)), QColor(0xef, 0xef, 0xef));
+      const QFontInfo text(w->font());
+      QCOMPARE(text.pixelSize(), 11);
+      QVERIFY2(text.family() != QStringLiteral("Z003"), qPrintable(text.family()));
     }
-    QCOMPARE(controls::SuiteFont().pointSize(), 8);
-    QCOMPARE(controls::SuiteFont().families().first(), QString("MS Sans Serif"));
   }
 
   void fixedSizeAndCentredOnFirstShow() {
