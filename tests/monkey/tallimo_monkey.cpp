@@ -140,7 +140,15 @@ class TallimoChecks : public monkey::WindowChecks {
 
   // Whether the target field shows the solved text; the time field shows an empty one as blanks.
   bool shows(int index, const QString& solved, const QString& shown) const {
-    if (index < 2 || !solved.isEmpty()) return shown == solved;
+    if (index < 2) return shown == solved;
+    if (solved.size() == 8) {
+      // The time field writes its own time mark into the two separator positions.
+      QString marked = solved;
+      marked[2] = marks_.time;
+      marked[5] = marks_.time;
+      return shown == marked;
+    }
+    if (!solved.isEmpty()) return shown == solved;
     return shown == QStringLiteral("__") + marks_.time + QStringLiteral("__") + marks_.time +
                         QStringLiteral("__");
   }
