@@ -151,7 +151,7 @@ for entry in "${programs[@]}"; do
   fi
 
   if [ -n "$xvfb_pid" ] && [ -x "$binary" ]; then
-    DISPLAY=$display "$binary" >/dev/null 2>&1 &
+    env -u QT_QPA_PLATFORM DISPLAY="$display" "$binary" >/dev/null 2>&1 &
     program_pids+=($!)
     class=$(DISPLAY=$display window_class "$caption") || true
     [ "$class" = "WM_CLASS(STRING) = \"$program\", \"$program\"" ] ||
