@@ -55,10 +55,12 @@ function(suite_debian_licence text_out holder_out)
 endfunction()
 
 # Installs a program for the desktop, e.g.
-#   suite_desktop_program(Kronvala INSTALL_NAME kronvala ICON ${PROJECT_SOURCE_DIR}/predictor/kronvala.svg
+#   suite_desktop_program(Kronvala INSTALL_NAME kronvala
+#                         ICON ${PROJECT_SOURCE_DIR}/predictor/kronvala.svg
 #                         SUMMARY "..." DESCRIPTION "...")
-# The templates <install name>.desktop.in and <install name>.metainfo.xml.in beside the caller are
-# filled at configure time (@APP_ID@, @INSTALL_NAME@, @HOME_URL@). SUMMARY and DESCRIPTION are the
+# The templates <install name>.desktop.in and <install name>.metainfo.xml.in beside the caller, and
+# the shared copyright.in, changelog.in and program.1.in, are filled at configure time (@APP_ID@,
+# @INSTALL_NAME@, @HOME_URL@, ...). SUMMARY and DESCRIPTION are the
 # Debian package's synopsis and extended description (paragraphs separated by "\n\n", lines of at
 # most 80 characters); the manual page says the same.
 function(suite_desktop_program target)
@@ -127,7 +129,6 @@ function(suite_desktop_program target)
 
   set_property(GLOBAL APPEND PROPERTY SUITE_DESKTOP_PROGRAMS ${target})
   set_property(GLOBAL PROPERTY SUITE_INSTALL_NAME_${target} ${INSTALL_NAME})
-  set_property(GLOBAL PROPERTY SUITE_APP_ID_${target} ${APP_ID})
   set_property(GLOBAL PROPERTY SUITE_SUMMARY_${target} "${ARG_SUMMARY}")
   set_property(GLOBAL PROPERTY SUITE_DESCRIPTION_${target} "${ARG_DESCRIPTION}")
 endfunction()
