@@ -29,7 +29,8 @@ function(suite_reverse_dns out address)
   list(REVERSE labels)
   list(JOIN labels "." reversed)
   if(NOT reversed MATCHES "^[a-z_][a-z0-9_]*(\\.[a-z_][a-z0-9_]*)+$")
-    message(FATAL_ERROR "SUITE_HOME_PAGE \"${address}\" gives no reverse-DNS id (got \"${reversed}\")")
+    message(FATAL_ERROR
+            "SUITE_HOME_PAGE \"${address}\" gives no reverse-DNS id (got \"${reversed}\")")
   endif()
   set(${out} "${reversed}" PARENT_SCOPE)
 endfunction()
@@ -112,10 +113,11 @@ function(suite_desktop_program target)
           RENAME ${INSTALL_NAME} ${component})
   # install(PROGRAMS) has no --strip of its own; this does what install(TARGETS) would, and drops
   # the compiler's notes as Debian's own packages do.
+  set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${INSTALL_NAME}")
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${INSTALL_NAME}\")
+                      \"${installed}\")
     endif()" ${component})
   install(FILES ${out}/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
           ${component})

@@ -129,7 +129,8 @@ for entry in "${programs[@]}"; do
     grep -qF "<id>$id</id>" "$metainfo" || fail "$id: metainfo id differs"
     grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
       fail "$id: metainfo does not launch $id.desktop"
-    grep -qF "<binary>$program</binary>" "$metainfo" || fail "$id: metainfo does not provide $program"
+    grep -qF "<binary>$program</binary>" "$metainfo" ||
+      fail "$id: metainfo does not provide $program"
     if command -v appstreamcli >/dev/null; then
       appstreamcli validate --no-net --no-color "$metainfo" || fail "$id: appstreamcli validate"
     fi
