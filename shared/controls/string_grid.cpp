@@ -2,13 +2,20 @@
 
 #include <QAbstractButton>
 #include <QBrush>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
+#include <algorithm>
 
+#include "shared/controls/grid_text.h"
 #include "shared/controls/string_grid_model.h"
 #include "shared/controls/string_grid_parts.h"
 
@@ -146,6 +153,52 @@ void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int ro
   painter->drawText(area.left() + kTextInset, baseline, cells_->cell(col, row));
   if (Has(state, GridDrawState::Focused)) DrawFocusFrame(painter, area, textColour);
   painter->restore();
+}
+
+QString StringGrid::selectedText() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return QString();
+  const int bodyCells = (columnCount() - 1) * (rowCount() - 1);
+  if (selected.size() == bodyCells) {
+    return TabSeparatedCells(*this, 0, columnCount() - 1, 0, rowCount() - 1);
+  }
+  // The selection is one block: its corners are the least and greatest row and column.
+  int firstCol = columnCount(), lastCol = 0, firstRow = rowCount(), lastRow = 0;
+  for (const QModelIndex& index : selected) {
+    firstCol = std::min(firstCol, index.column() + 1);
+    lastCol = std::max(lastCol, index.column() + 1);
+    firstRow = std::min(firstRow, index.row() + 1);
+    lastRow = std::max(lastRow, index.row() + 1);
+  }
+  return TabSeparatedCells(*this, firstCol, lastCol, firstRow, lastRow);
+}
+
+void StringGrid::copySelection() const {
+  const QString text = selectedText();
+  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void StringGrid::copyWholeTable() const {
+  QGuiApplication::clipboard()->setText(
+      TabSeparatedCells(*this, 0, columnCount() - 1, 0, rowCount() - 1));
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+  // Qt's own Ctrl+C copies the current cell alone.
+  if (event == QKeySequence::Copy) {
+    copySelection();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* copy = menu.addAction(QString::fromUtf8("Kopiér"), this, &StringGrid::copySelection);
+  copy->setEnabled(selectionModel()->hasSelection());
+  menu.addAction(QString::fromUtf8("Kopiér hele tabellen"), this, &StringGrid::copyWholeTable);
+  menu.exec(event->globalPos());
 }
 
 void StringGrid::scrollContentsBy(int dx, int dy) {

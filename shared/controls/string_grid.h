@@ -31,7 +31,9 @@ using CellStyleHook =
 // fills the background and draws the text 2 px in from
 // the cell's left and top edges, clipped to the cell. Enter is left to the window. It scrolls by
 // whole rows and columns, so no body row lies half under the fixed row, and a body cell whose
-// text is clipped shows the whole text as its tooltip.
+// text is clipped shows the whole text as its tooltip. Ctrl+C copies the selected cells to the
+// clipboard as tab-separated text, the fixed row and column with them when the whole table is
+// selected (Ctrl+A); the context menu offers "Kopiér" and "Kopiér hele tabellen".
 class StringGrid : public QTableView {
   Q_OBJECT
 
@@ -58,9 +60,17 @@ class StringGrid : public QTableView {
 
   void setCellStyleHook(CellStyleHook hook);
 
+  // The selected cells as tab-separated text (the whole grid when every body cell is selected);
+  // empty without a selection.
+  QString selectedText() const;
+  void copySelection() const;
+  void copyWholeTable() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void updateGeometries() override;
 

@@ -1,8 +1,13 @@
 #include <QBrush>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenu>
+#include <QProcess>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
@@ -89,11 +94,11 @@ class TestStringGrid : public QObject {
   void eachPaintedCellRaisesTheHook() {
     std::unique_ptr<StringGrid> grid(MakeGrid());
     QMap<QPair<int, int>, GridDrawState> painted;
-    grid->setCellStyleHook([&painted](int col, int row, GridDrawState state,
-                                      const controls::CellStyle& standard) {
-      painted[{col, row}] = state;
-      return standard;
-    });
+    grid->setCellStyleHook(
+        [&painted](int col, int row, GridDrawState state, const controls::CellStyle& standard) {
+          painted[{col, row}] = state;
+          return standard;
+        });
     Grab(grid.get());
     QCOMPARE(painted.value({0, 0}), GridDrawState::Fixed);
     QCOMPARE(painted.value({3, 0}), GridDrawState::Fixed);
@@ -109,12 +114,11 @@ class TestStringGrid : public QObject {
   // before each cell.
   void hookFontAppliesToThatCellOnly() {
     std::unique_ptr<StringGrid> grid(MakeGrid());
-    grid->setCellStyleHook(
-        [](int col, int, GridDrawState, const controls::CellStyle& standard) {
-          controls::CellStyle style = standard;
-          style.font.setBold(col < 2);
-          return style;
-        });
+    grid->setCellStyleHook([](int col, int, GridDrawState, const controls::CellStyle& standard) {
+      controls::CellStyle style = standard;
+      style.font.setBold(col < 2);
+      return style;
+    });
     for (int col = 0; col < 5; ++col) {
       grid->setCell(col, 0, "Tid");
       grid->setCell(col, 3, "00:39:47");
@@ -263,6 +267,99 @@ class TestStringGrid : public QObject {
     QCOMPARE(tooltipAt(2, 1), QString());
     QCOMPARE(tooltipAt(3, 1), QString());
     QCOMPARE(tooltipAt(1, 1), QString("3349092:20:00"));
+  }
+
+  // Copying gives the cells' own texts, tab-separated and a line per row: the selected block, or
+  // the whole grid with its fixed row and column once every body cell is selected.
+  void copiesTheSelectionAsTabSeparatedText_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one cell") << ""
+                              << "1,1\n";
+    QTest::newRow("a block") << "Shift+Right Shift+Down"
+                             << "1,1\t2,1\n1,2\t2,2\n";
+    QTest::newRow("Ctrl+A: the whole table")
+        << "Ctrl+A"
+        << "h0\th1\th2\th3\n0,1\t1,1\t2,1\t3,1\n0,2\t1,2\t2,2\t3,2\n0,3\t1,3\t2,3\t3,3\n";
+  }
+  void copiesTheSelectionAsTabSeparatedText() {
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    StringGrid grid(4, 4);
+    for (int col = 0; col < 4; ++col) {
+      grid.setCell(col, 0, QString("h%1").arg(col));
+      for (int row = 1; row < 4; ++row) grid.setCell(col, row, QString("%1,%2").arg(col).arg(row));
+    }
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setFocus();
+    QGuiApplication::clipboard()->setText("before");
+    for (const QString& key : keys.split(' ', Qt::SkipEmptyParts)) {
+      const QKeySequence sequence(key);
+      QTest::keyClick(&grid, Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers());
+    }
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    // Copying takes nothing away.
+    QCOMPARE(grid.cell(1, 1), QString("1,1"));
+  }
+
+  // On a real X display another program (here xclip, standing in for a spreadsheet) reads what
+  // the grid copied. Run alone on Xvfb (see CMakeLists.txt).
+  void otherProgramsReadTheCopy() {
+    if (QGuiApplication::platformName() != "xcb") QSKIP("needs a real X display");
+    StringGrid grid(3, 2);
+    for (int col = 0; col < 3; ++col) {
+      grid.setCell(col, 0, QString("h%1").arg(col));
+      grid.setCell(col, 1, QString::fromUtf8("%1,5 ø").arg(col));
+    }
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.copyWholeTable();
+    QProcess reader;
+    reader.start("xclip", {"-selection", "clipboard", "-o"});
+    // The copy is served from this process's event loop while the reader waits.
+    QTRY_COMPARE_WITH_TIMEOUT(reader.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(reader.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()),
+             QString::fromUtf8("h0\th1\th2\n0,5 ø\t1,5 ø\t2,5 ø\n"));
+  }
+
+  // The context menu copies the selection or the whole table.
+  void contextMenuCopies_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Kopiér") << QString::fromUtf8("Kopiér") << "1,1\n";
+    QTest::newRow("Kopiér hele tabellen")
+        << QString::fromUtf8("Kopiér hele tabellen") << "h0\th1\th2\n0,1\t1,1\t2,1\n";
+  }
+  void contextMenuCopies() {
+    QFETCH(QString, entry);
+    QFETCH(QString, expected);
+    StringGrid grid(3, 2);
+    for (int col = 0; col < 3; ++col) {
+      grid.setCell(col, 0, QString("h%1").arg(col));
+      grid.setCell(col, 1, QString("%1,1").arg(col));
+    }
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QGuiApplication::clipboard()->setText("before");
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      for (QAction* action : menu->actions()) {
+        offered << action->text();
+        if (action->text() == entry) action->trigger();
+      }
+      menu->close();
+    });
+    const QPoint at = grid.cellRect(1, 1).center() - grid.viewport()->pos();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, grid.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid.viewport(), &request);
+    QCOMPARE(offered,
+             QStringList({QString::fromUtf8("Kopiér"), QString::fromUtf8("Kopiér hele tabellen")}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
   }
 };
 

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -151,6 +152,26 @@ class TestPredictorWindow : public QObject {
     QCOMPARE(f.recordTime()->text(), QString("00.39.47"));
     f.clickBeregn();
     QCOMPARE(f.row(33), (QStringList{"10000", "00.39.47", "00.03.58", "238,7", "2387,0"}));
+  }
+
+  // Ctrl+A and Ctrl+C put the whole table on the clipboard, header row included, as a Danish
+  // spreadsheet reads it: tab-separated cells with their decimal commas. Nothing is cut.
+  void copiesTheTableForASpreadsheet() {
+    text::SetCurrentTextSettings({U',', U'.', U"AM", U"PM"});
+    Fixture f;
+    QVERIFY(f.ready());
+    f.clickBeregn();
+    const QStringList row33 = f.row(33);
+    f.predictionTable()->setFocus();
+    QTest::keyClick(f.predictionTable(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.predictionTable(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 66);
+    QCOMPARE(lines[0], kHeader.join('\t'));
+    QCOMPARE(lines[33], QString("10000\t00.39.47\t00.03.58\t238,7\t2387,0"));
+    QCOMPARE(lines[65], QString());
+    QCOMPARE(f.row(33), row33);
+    QVERIFY(f.form.isVisible());
   }
 
   void spaceAndEnterOnFocusedBeregn() {
