@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
+#include <QValidator>
 #include <QWidget>
 
 #include "shared/controls/beep.h"
@@ -56,6 +57,19 @@ class RefusedPressSwallower : public QObject {
   QPointer<QWidget> target_;
 };
 
+// Qt's mask takes any Unicode digit for a digit position; the time reader takes only 0 to 9. An
+// edit that would bring another digit in, typed, pasted or dropped, is undone.
+class AsciiDigitsOnly : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*position*/) const override {
+    for (const QChar c : input) {
+      if (c.isDigit() && (c < u'0' || c > u'9')) return Invalid;
+    }
+    return Acceptable;
+  }
+};
+
 }  // namespace
 
 QString TimeInputMask(char32_t timeMark) {
@@ -66,6 +80,7 @@ QString TimeInputMask(char32_t timeMark) {
 }
 
 MaskedTimeEdit::MaskedTimeEdit(QWidget* parent) : QLineEdit(parent) {
+  setValidator(new AsciiDigitsOnly(this));
   refreshMask();
 }
 

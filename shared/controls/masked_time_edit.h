@@ -13,7 +13,8 @@ inline constexpr char kInvalidInputMessage[] =
 // seconds of two required digits each, split by the given time mark; blanks show as '_'.
 QString TimeInputMask(char32_t timeMark);
 
-// A time field "h9:99:99" whose separators are the current time mark. Blank positions read as
+// A time field "h9:99:99" whose separators are the current time mark and whose digits are 0 to 9
+// only, however they arrive. Blank positions read as
 // spaces in timeText(). Esc restores the text the field had when it received the focus. Leaving
 // it after an edit that left a required digit blank is refused: it beeps, keeps the focus and
 // emits leaveRefused from a queued call, once the focus change is over, so that a window can show

@@ -1,5 +1,9 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -120,6 +124,50 @@ class TestMaskedTimeEdit : public QObject {
     UseTimeMark(U'.');
     edit.refreshMask();
     QCOMPARE(edit.timeText(), QString(" 1.2 .03"));
+  }
+
+  // Only the digits 0 to 9 enter, whether typed, pasted or dropped: Qt's mask alone would take
+  // any script's digits, which no time reader reads.
+  void otherScriptsDigitsStayOut_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("typed Arabic-Indic one") << "type" << QString::fromUtf8("\u0661") << "00:39:47";
+    QTest::newRow("pasted Arabic-Indic digits")
+        << "paste" << QString::fromUtf8("\u0661\u0662\u0663") << "00:39:47";
+    QTest::newRow("pasted fullwidth digits")
+        << "paste" << QString::fromUtf8("\uff11\uff12") << "00:39:47";
+    QTest::newRow("pasted mixed digits") << "paste" << QString::fromUtf8("1\u0662") << "00:39:47";
+    QTest::newRow("dropped Devanagari digits")
+        << "drop" << QString::fromUtf8("\u0967\u0968") << "00:39:47";
+    QTest::newRow("pasted ASCII digits") << "paste"
+                                         << "12"
+                                         << "12:39:47";
+  }
+  void otherScriptsDigitsStayOut() {
+    QFETCH(QString, route);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    TimeWindow w;
+    QVERIFY(w.ready());
+    w.time->setCursorPosition(0);
+    if (route == "type") {
+      // As a keyboard of that script sends it: a key without a Qt key code, carrying the text.
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+      QApplication::sendEvent(w.time, &press);
+    } else if (route == "paste") {
+      QGuiApplication::clipboard()->setText(text);
+      QTest::keyClick(w.time, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QMimeData data;
+      data.setText(text);
+      const QPoint at(2, w.time->height() / 2);
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(w.time, &enter);
+      QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(w.time, &drop);
+    }
+    QCOMPARE(w.time->displayText(), shown);
   }
 
   void writingEmitsTextChangedOnlyOnChange() {
