@@ -90,6 +90,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : shell::MainWindow(kClientS
   createSolverControls();
   createConverterControls();
   createMenu();
+  describeControls();
   orderTabStops();
   distanceField_->setFocus();
   connectHandlers();
@@ -180,6 +181,42 @@ void CalculatorWindow::createMenu() {
   closeCommand_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   aboutCommand_ = menuBar()->addAction(QStringLiteral("Om Zelmora..."));
   aboutCommand_->setObjectName(QStringLiteral("aboutCommand"));
+}
+
+// What a screen reader says for each control. The labels are tied to the fields they name; none
+// has a mnemonic, so tying them changes nothing that is shown.
+void CalculatorWindow::describeControls() {
+  distanceLabel_->setBuddy(distanceField_);
+  speedLabel_->setBuddy(speedField_);
+  timeLabel_->setBuddy(timeField_);
+  convertLabel_->setBuddy(valueField_);
+  toLabel_->setBuddy(targetUnit_);
+
+  distanceField_->setAccessibleName(QStringLiteral("Distance i kilometer"));
+  speedField_->setAccessibleName(QStringLiteral("Hastighed"));
+  speedField_->setAccessibleDescription(QString::fromUtf8(
+      "Tempo i minutter og sekunder pr. km eller kilometer i timen, efter det valgte format"));
+  timeField_->setAccessibleName(QStringLiteral("Tid"));
+  timeField_->setAccessibleDescription(
+      QString::fromUtf8("Timer, minutter og sekunder; Escape fortryder ændringen"));
+  const QString targetHint = QString::fromUtf8("Afkrydset: feltet beregnes ud fra de to andre");
+  distanceTarget_->setAccessibleName(QStringLiteral("Beregn distancen"));
+  speedTarget_->setAccessibleName(QStringLiteral("Beregn hastigheden"));
+  timeTarget_->setAccessibleName(QStringLiteral("Beregn tiden"));
+  for (QCheckBox* box : {distanceTarget_, speedTarget_, timeTarget_}) {
+    box->setAccessibleDescription(targetHint);
+  }
+  speedModeBox_->setAccessibleName(QStringLiteral("Hastighed angives som"));
+  paceMode_->setAccessibleName(QStringLiteral("Minutter og sekunder pr. kilometer"));
+  kmPerHourMode_->setAccessibleName(QStringLiteral("Kilometer i timen"));
+
+  valueField_->setAccessibleName(QString::fromUtf8("Værdi der skal omregnes"));
+  // On Linux a drop-down list's accessible name is its current entry and its label comes from
+  // a tied label, so the lists say what they are in their descriptions.
+  sourceUnit_->setAccessibleDescription(QStringLiteral("Enhed der omregnes fra"));
+  targetUnit_->setAccessibleDescription(QStringLiteral("Enhed der omregnes til"));
+  resultField_->setAccessibleName(QString::fromUtf8("Omregnet værdi"));
+  resultField_->setAccessibleDescription(QString::fromUtf8("Kan ikke redigeres"));
 }
 
 void CalculatorWindow::orderTabStops() {

@@ -41,6 +41,7 @@ class CalculatorWindow : public shell::MainWindow {
   void createSolverControls();
   void createConverterControls();
   void createMenu();
+  void describeControls();
   void orderTabStops();
   void connectHandlers();
 

@@ -62,6 +62,8 @@ FatPercentWindow::FatPercentWindow(QWidget* parent) : shell::MainWindow(kClientS
   aboutCommand_ = menuBar()->addAction("&Om Zelmora....");
   aboutCommand_->setObjectName("aboutCommand");
 
+  describeControls();
+
   setTabOrder(energyField_, fatField_);
   setTabOrder(fatField_, resultField_);
   setTabOrder(resultField_, okButton_);
@@ -107,6 +109,25 @@ void FatPercentWindow::createAdvice() {
   QStringList lines;
   for (const char16_t* line : AdviceLines()) lines << QString::fromUtf16(line);
   adviceText_->setPlainText(lines.join('\n'));
+}
+
+// What a screen reader says for each control. Each field's label and unit label are tied to it;
+// none has a mnemonic, so tying them changes nothing that is shown.
+void FatPercentWindow::describeControls() {
+  energyLabel_->setBuddy(energyField_);
+  energyUnitLabel_->setBuddy(energyField_);
+  fatLabel_->setBuddy(fatField_);
+  fatUnitLabel_->setBuddy(fatField_);
+  resultLabel_->setBuddy(resultField_);
+  resultUnitLabel_->setBuddy(resultField_);
+
+  energyField_->setAccessibleName(QString::fromUtf8("Energiindhold i kJ pr. 100 gram"));
+  fatField_->setAccessibleName(QString::fromUtf8("Fedtindhold i gram pr. 100 gram"));
+  resultField_->setAccessibleName(QString::fromUtf8("Energiprocent fra fedt"));
+  resultField_->setAccessibleDescription(QString::fromUtf8(
+      "Den del af varens energi, der kommer fra fedt; tre punktummer når den ikke kan beregnes"));
+  okButton_->setAccessibleDescription(QString::fromUtf8("Lukker programmet"));
+  adviceText_->setAccessibleName(QString::fromUtf8("Råd om fedt i kosten"));
 }
 
 void FatPercentWindow::showFatPercentage() {

@@ -34,6 +34,7 @@ class FatPercentWindow : public shell::MainWindow {
   void createInputRows();
   void createResultRow();
   void createAdvice();
+  void describeControls();
 
   // Writes the percentage the two inputs give, or "..." when they give none.
   void showFatPercentage();

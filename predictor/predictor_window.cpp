@@ -67,6 +67,7 @@ PredictorWindow::PredictorWindow(QWidget* parent) : shell::MainWindow(kClientSiz
   createPredictionPage();
   createHelpPage();
   pages_->setCurrentWidget(predictionPage_);
+  pages_->setAccessibleName(QString::fromUtf8("Sider"));
 
   aboutCommand_ = menuBar()->addAction("Om programmet...");
   aboutCommand_->setObjectName("aboutCommand");
@@ -97,6 +98,9 @@ void PredictorWindow::createPredictionPage() {
   distanceLabel_ = controls::PlaceLabel("Distance (m)", 56, 32, predictionPage_);
   timeLabel_ = controls::PlaceLabel("Tid (tt:mm:ss)", 136, 32, predictionPage_);
   recordLabel_ = controls::PlaceLabel("PR:", 32, 64, predictionPage_);
+  distanceLabel_->setObjectName("distanceLabel");
+  timeLabel_->setObjectName("timeLabel");
+  recordLabel_->setObjectName("recordLabel");
 
   recordDistance_ = new controls::IntegerSpinBox(predictionPage_);
   recordDistance_->setObjectName("recordDistance");
@@ -125,6 +129,28 @@ void PredictorWindow::createPredictionPage() {
   predictionTable_->setGeometry(24, 108, 337, 217);
   predictionTable_->setDefaultColumnWidth(62);
   predictionTable_->setDefaultRowHeight(16);
+
+  describeRecordInputs();
+  calculateButton_->setAccessibleDescription(
+      QString::fromUtf8("Beregner de mulige løbetider på 64 distancer ud fra din rekord"));
+  closeButton_->setAccessibleDescription(QString::fromUtf8("Lukker programmet"));
+  predictionTable_->setAccessibleName(QString::fromUtf8("Mulige løbetider"));
+  predictionTable_->setAccessibleDescription(QString::fromUtf8(
+      "En række pr. distance: tid, tempo i min/km og sek/km og tiden i sekunder"));
+}
+
+// What a screen reader says for the record's two boxes. The labels above and beside them are
+// tied to them too; none has a mnemonic, so tying them changes nothing that is shown.
+void PredictorWindow::describeRecordInputs() {
+  distanceLabel_->setBuddy(recordDistance_);
+  recordLabel_->setBuddy(recordDistance_);
+  timeLabel_->setBuddy(recordTime_);
+  recordDistance_->setAccessibleName(QString::fromUtf8("Distance i meter"));
+  recordDistance_->setAccessibleDescription(
+      QString::fromUtf8("Distancen for din personlige rekord; pil op og ned ændrer den med 50"));
+  recordTime_->setAccessibleName(QString::fromUtf8("Tid for din personlige rekord"));
+  recordTime_->setAccessibleDescription(
+      QString::fromUtf8("Timer, minutter og sekunder; Escape fortryder ændringen"));
 }
 
 void PredictorWindow::createHelpPage() {
@@ -133,6 +159,7 @@ void PredictorWindow::createHelpPage() {
   pages_->addTab(helpPage_, "Vejledning");
   helpText_ = new controls::TextBox(helpPage_);
   helpText_->setObjectName("helpText");
+  helpText_->setAccessibleName("Vejledning");
   helpText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   helpText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -24,7 +24,7 @@ namespace predictor {
 //
 // Its controls carry object names for tests: "pages", "predictionPage", "helpPage",
 // "recordDistance", "recordTime", "calculateButton", "closeButton", "predictionTable",
-// "helpText" and "aboutCommand".
+// "helpText", "aboutCommand", and the labels "distanceLabel", "timeLabel" and "recordLabel".
 class PredictorWindow : public shell::MainWindow {
   Q_OBJECT
 
@@ -34,6 +34,7 @@ class PredictorWindow : public shell::MainWindow {
  private:
   void createPredictionPage();
   void createHelpPage();
+  void describeRecordInputs();
 
   // Writes the table's header row; the window does so each time it becomes active.
   void writeTableHeader();

@@ -89,6 +89,12 @@ AboutDialog::AboutDialog(const QString& titleWord, QWidget* parent) : QDialog(pa
   homePageLink_->setAddress(HomePageAddress());
   homePageLink_->move(56, 72);
   homePageLink_->raise();
+
+  // The 3D labels paint their text themselves; a screen reader learns it from their names.
+  title_->setAccessibleName(title_->text());
+  rightsNotice_->setAccessibleName(rightsNotice_->text());
+  homePageLink_->setAccessibleDescription(
+      QString::fromUtf8("Producentens hjemmeside; et klik åbner den i browseren"));
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {

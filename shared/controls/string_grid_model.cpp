@@ -49,8 +49,13 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
-  return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
+  if (role == Qt::DisplayRole) {
+    return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
+  }
+  // Item views expose the corner as an empty pane, so the fixed column's own header (the corner
+  // text) reaches screen readers as the description of each fixed-column cell.
+  if (role == Qt::AccessibleDescriptionRole && orientation == Qt::Vertical) return cell(0, 0);
+  return {};
 }
 
 }  // namespace controls
