@@ -23,18 +23,18 @@ struct SourceUnit {
 };
 
 constexpr std::array<SourceUnit, 12> kSourceUnits{{
-    {U"km", UnitKind::Length, 1.0L},
-    {U"miles", UnitKind::Length, 1.609L},
-    {U"meter", UnitKind::Length, 0.001L},
-    {U"yards", UnitKind::Length, 0.0009144L},
-    {U"foot", UnitKind::Length, 0.0003048L},
-    {U"inch", UnitKind::Length, 0.0000254L},
-    {U"celsius", UnitKind::Temperature, 1.0L},
-    {U"fahrenheit", UnitKind::Temperature, 1.0L},
-    {U"lb ", UnitKind::Weight, 0.45359L},
-    {U"kg", UnitKind::Weight, 1.0L},
-    {U"gallon", UnitKind::Volume, 3.78541L},
-    {U"liter", UnitKind::Volume, 1.0L},
+    {U"km", UnitKind::Length, 1},
+    {U"miles", UnitKind::Length, text::ExtendedDecimal(1609, 3)},
+    {U"meter", UnitKind::Length, text::ExtendedDecimal(1, 3)},
+    {U"yards", UnitKind::Length, text::ExtendedDecimal(9144, 7)},
+    {U"foot", UnitKind::Length, text::ExtendedDecimal(3048, 7)},
+    {U"inch", UnitKind::Length, text::ExtendedDecimal(254, 7)},
+    {U"celsius", UnitKind::Temperature, 1},
+    {U"fahrenheit", UnitKind::Temperature, 1},
+    {U"lb ", UnitKind::Weight, text::ExtendedDecimal(45359, 5)},
+    {U"kg", UnitKind::Weight, 1},
+    {U"gallon", UnitKind::Volume, text::ExtendedDecimal(378541, 5)},
+    {U"liter", UnitKind::Volume, 1},
 }};
 
 constexpr int kFahrenheitSource = 7;
@@ -45,11 +45,11 @@ constexpr std::array<double, 6> kLengthTargetFactors{
     1.0, 0.6215040397762586, 1000.0, 1093.6132983377079, 3280.839895013123, 39370.07874015748,
 };
 
-constexpr Extended kFahrenheitScale = 1.8L;
-constexpr Extended kFahrenheitOffset = 32.0L;
+constexpr Extended kFahrenheitScale = text::ExtendedDecimal(18, 1);
+constexpr Extended kFahrenheitOffset = 32;
 // Separate constants rather than reciprocals: pounds to pounds is a little off the input.
-constexpr Extended kPoundsPerKilogram = 2.2046L;
-constexpr Extended kGallonsPerLiter = 0.26417L;
+constexpr Extended kPoundsPerKilogram = text::ExtendedDecimal(22046, 4);
+constexpr Extended kGallonsPerLiter = text::ExtendedDecimal(26417, 5);
 
 // The first entry of the two-entry target lists: fahrenheit, lb or gallon.
 constexpr int kFirstTarget = 0;

@@ -9,12 +9,12 @@ namespace {
 
 using text::Extended;
 
-constexpr Extended kSlope = 12.636L;
-constexpr Extended kOffset = 58.328L;
-constexpr Extended kMarathonMetres = 42195.0L;
-constexpr Extended kMarathonKilometres = 42.195L;
-constexpr Extended kMillisecondsPerDay = 86400000.0L;
-constexpr Extended kSecondsPerDay = 86400.0L;
+constexpr Extended kSlope = text::ExtendedDecimal(12636, 3);
+constexpr Extended kOffset = text::ExtendedDecimal(58328, 3);
+constexpr Extended kMarathonMetres = 42195;
+constexpr Extended kMarathonKilometres = text::ExtendedDecimal(42195, 3);
+constexpr Extended kMillisecondsPerDay = 86400000;
+constexpr Extended kSecondsPerDay = 86400;
 constexpr int kMarathonRow = 64;
 
 Extended ModelPaceOf(Extended distance) {
@@ -24,7 +24,7 @@ Extended ModelPaceOf(Extended distance) {
 // The marathon row uses its constants directly; every other row divides its distance.
 Extended Kilometres(int row, std::int32_t distance) {
   if (row == kMarathonRow) return kMarathonKilometres;
-  return text::Divide(distance, 1000.0L);
+  return text::Divide(distance, 1000);
 }
 
 Extended RowModelPace(int row, std::int32_t distance) {

@@ -23,15 +23,19 @@ BENCHMARK_CAPTURE(ParseNumberBenchmark, ThirtyDigits, U"123456789012345,67890123
 BENCHMARK_CAPTURE(ParseNumberBenchmark, Exponent, U"1,5E-2");
 
 void FormatNumberBenchmark(benchmark::State& state, text::NumberPattern pattern,
-                           long double value) {
+                           text::Extended value) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(text::FormatNumber(pattern, value, kComma));
   }
 }
-BENCHMARK_CAPTURE(FormatNumberBenchmark, Whole, text::NumberPattern::OneDecimal, 2387.0L);
-BENCHMARK_CAPTURE(FormatNumberBenchmark, Table, text::NumberPattern::OneDecimal, 11120.7342187L);
-BENCHMARK_CAPTURE(FormatNumberBenchmark, BelowOne, text::NumberPattern::TwoDecimals, 0.125L);
-BENCHMARK_CAPTURE(FormatNumberBenchmark, GeneralForm, text::NumberPattern::OneDecimal, 2.5e20L);
+BENCHMARK_CAPTURE(FormatNumberBenchmark, Whole, text::NumberPattern::OneDecimal,
+                  text::Extended(2387));
+BENCHMARK_CAPTURE(FormatNumberBenchmark, Table, text::NumberPattern::OneDecimal,
+                  text::ExtendedDecimal(111207342187, 7));
+BENCHMARK_CAPTURE(FormatNumberBenchmark, BelowOne, text::NumberPattern::TwoDecimals,
+                  text::ExtendedDecimal(125, 3));
+BENCHMARK_CAPTURE(FormatNumberBenchmark, GeneralForm, text::NumberPattern::OneDecimal,
+                  text::Extended(2.5e20));
 
 void FormatTimeBenchmark(benchmark::State& state, double dayFraction) {
   for (auto _ : state) {
@@ -55,16 +59,19 @@ void TableTextBenchmark(benchmark::State& state) {
   for (auto _ : state) {
     for (int row = 0; row < 64; ++row) {
       const int metres = 100 + row * 660;
-      const text::Extended pace = text::Multiply(
-          text::Add(1.0L, text::Multiply(0.06L, text::NaturalLog(metres / 100.0L))), 0.000178L);
-      const text::Extended days = text::Multiply(pace, metres / 1000.0L);
+      const text::Extended pace =
+          text::Multiply(text::Add(1, text::Multiply(text::ExtendedDecimal(6, 2),
+                                                     text::NaturalLog(text::Divide(metres, 100)))),
+                         text::ExtendedDecimal(178, 6));
+      const text::Extended days = text::Multiply(pace, text::Divide(metres, 1000));
       benchmark::DoNotOptimize(text::FormatInteger(metres));
       benchmark::DoNotOptimize(text::FormatTime(text::StoreDouble(days), kComma));
       benchmark::DoNotOptimize(
-          text::FormatNumber(text::NumberPattern::OneDecimal, days * 86400, kComma));
+          text::FormatNumber(text::NumberPattern::OneDecimal, text::Multiply(days, 86400), kComma));
       benchmark::DoNotOptimize(text::FormatTime(text::StoreDouble(pace), kComma));
-      benchmark::DoNotOptimize(
-          text::FormatNumber(text::NumberPattern::OneDecimal, 1000 / (pace * 86400), kComma));
+      benchmark::DoNotOptimize(text::FormatNumber(text::NumberPattern::OneDecimal,
+                                                  text::Divide(1000, text::Multiply(pace, 86400)),
+                                                  kComma));
     }
   }
 }

@@ -1,8 +1,8 @@
 #include "shared/text/extended.h"
 
-#include <cfloat>
 #include <cmath>
 
+#include "shared/text/detail/natural_log.h"
 #include "shared/text/text_errors.h"
 
 namespace text {
@@ -14,21 +14,65 @@ namespace {
 
 using Kind = ArithmeticError::Kind;
 
+#ifdef TEXT_HARDWARE_EXTENDED
+bool IsNaN(Extended x) {
+  return std::isnan(x);
+}
+Extended RawAdd(Extended a, Extended b) {
+  return a + b;
+}
+Extended RawSubtract(Extended a, Extended b) {
+  return a - b;
+}
+Extended RawMultiply(Extended a, Extended b) {
+  return a * b;
+}
+Extended RawDivide(Extended a, Extended b) {
+  return a / b;
+}
+double RawToDouble(Extended x) {
+  return static_cast<double>(x);
+}
+#else
+bool IsNaN(Extended x) {
+  return x.IsNaN();
+}
+Extended RawAdd(Extended a, Extended b) {
+  return SoftAdd(a, b);
+}
+Extended RawSubtract(Extended a, Extended b) {
+  return SoftSubtract(a, b);
+}
+Extended RawMultiply(Extended a, Extended b) {
+  return SoftMultiply(a, b);
+}
+Extended RawDivide(Extended a, Extended b) {
+  return SoftDivide(a, b);
+}
+double RawToDouble(Extended x) {
+  return SoftToDouble(x);
+}
+#endif
+
 void RequireFinite(Extended value) {
-  if (!std::isfinite(value)) {
+  if (!IsFinite(value)) {
     throw ArithmeticError(Kind::InvalidOperation);
   }
 }
 
 // A non-finite result from finite operands can only be an overflow.
 Extended CheckedResult(Extended result) {
-  if (std::isnan(result)) {
+  if (IsNaN(result)) {
     throw ArithmeticError(Kind::InvalidOperation);
   }
-  if (std::isinf(result)) {
+  if (!IsFinite(result)) {
     throw ArithmeticError(Kind::Overflow);
   }
   return result;
+}
+
+bool IsZero(Extended x) {
+  return x == Extended(0);
 }
 
 }  // namespace
@@ -36,45 +80,45 @@ Extended CheckedResult(Extended result) {
 Extended Add(Extended a, Extended b) {
   RequireFinite(a);
   RequireFinite(b);
-  return CheckedResult(a + b);
+  return CheckedResult(RawAdd(a, b));
 }
 
 Extended Subtract(Extended a, Extended b) {
   RequireFinite(a);
   RequireFinite(b);
-  return CheckedResult(a - b);
+  return CheckedResult(RawSubtract(a, b));
 }
 
 Extended Multiply(Extended a, Extended b) {
   RequireFinite(a);
   RequireFinite(b);
-  return CheckedResult(a * b);
+  return CheckedResult(RawMultiply(a, b));
 }
 
 Extended Divide(Extended a, Extended b) {
   RequireFinite(a);
   RequireFinite(b);
-  if (b == 0) {
-    throw ArithmeticError(a == 0 ? Kind::InvalidOperation : Kind::DivisionByZero);
+  if (IsZero(b)) {
+    throw ArithmeticError(IsZero(a) ? Kind::InvalidOperation : Kind::DivisionByZero);
   }
-  return CheckedResult(a / b);
+  return CheckedResult(RawDivide(a, b));
 }
 
 Extended NaturalLog(Extended x) {
   RequireFinite(x);
-  if (x == 0) {
+  if (IsZero(x)) {
     throw ArithmeticError(Kind::DivisionByZero);
   }
-  if (x < 0) {
+  if (IsNegative(x)) {
     throw ArithmeticError(Kind::InvalidOperation);
   }
-  return CheckedResult(std::log(x));
+  return detail::CorrectlyRoundedLog(x);
 }
 
 double StoreDouble(Extended x) {
   RequireFinite(x);
   // Rounds to nearest; only a magnitude that rounds past the largest double becomes infinite.
-  const double stored = static_cast<double>(x);
+  const double stored = RawToDouble(x);
   if (std::isinf(stored)) {
     throw ArithmeticError(Kind::Overflow);
   }

@@ -13,12 +13,12 @@ namespace text {
 
 namespace {
 
-constexpr long double kGeneralFormFrom = 1e18L;
+constexpr Extended kGeneralFormFrom = std::uint64_t{1000000000000000000};
 constexpr int kGeneralDigits = 15;
 constexpr int kDigits18 = 18;
 // Below 2^-10 (< 0.001) the 18-digit form stays below 0.001 as well, so no pattern in use can
 // show anything but zero; this spares the exact expansion of tiny values.
-constexpr long double kShowsAsZeroBelow = 0x1p-10L;
+constexpr Extended kShowsAsZeroBelow = ExtendedDecimal(9765625, 10);  // 2^-10
 
 int DecimalsOf(NumberPattern pattern) {
   switch (pattern) {
@@ -50,7 +50,7 @@ std::u32string ZeroText(int decimals, char32_t mark) {
   return out;
 }
 
-std::u32string FixedForm(long double magnitude, bool negative, int decimals, char32_t mark) {
+std::u32string FixedForm(Extended magnitude, bool negative, int decimals, char32_t mark) {
   if (magnitude < kShowsAsZeroBelow) {
     return ZeroText(decimals, mark);
   }
@@ -81,7 +81,7 @@ std::u32string FixedForm(long double magnitude, bool negative, int decimals, cha
   return out;
 }
 
-std::u32string GeneralForm(long double magnitude, bool negative, char32_t mark) {
+std::u32string GeneralForm(Extended magnitude, bool negative, char32_t mark) {
   // Rounded once from the exact value: going through the 18-digit form first would carry a
   // value just below a half-way point up to the half and then away from zero.
   const detail::RoundedDecimal rounded = detail::RoundHalfAwayToDigits(magnitude, kGeneralDigits);
@@ -114,11 +114,11 @@ std::u32string GeneralForm(long double magnitude, bool negative, char32_t mark) 
 
 std::u32string FormatNumber(NumberPattern pattern, Extended value, const TextSettings& settings) {
   const int decimals = DecimalsOf(pattern);
-  if (!std::isfinite(value)) {
+  if (!IsFinite(value)) {
     throw ArithmeticError(ArithmeticError::Kind::InvalidOperation);
   }
-  const bool negative = std::signbit(value);
-  const long double magnitude = std::fabs(value);
+  const bool negative = IsNegative(value);
+  const Extended magnitude = Magnitude(value);
   if (magnitude >= kGeneralFormFrom) {
     return GeneralForm(magnitude, negative, settings.DecimalMark);
   }

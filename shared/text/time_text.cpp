@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "shared/text/detail/decimal_writing.h"
+#include "shared/text/detail/extended_bits.h"
 #include "shared/text/detail/text_scanner.h"
 #include "shared/text/detail/utf8.h"
 #include "shared/text/text_errors.h"
@@ -132,12 +133,23 @@ class TimeReader {
   const TextSettings& settings_;
 };
 
-// Rounds a non-negative value below 2^62 to the nearest whole number, ties to even. The
-// fraction left after truncation is exact, so the comparisons decide the tie exactly.
-std::uint64_t RoundToWhole(long double value) {
-  auto whole = static_cast<std::uint64_t>(value);
-  const long double fraction = value - static_cast<long double>(whole);
-  if (fraction > 0.5L || (fraction == 0.5L && (whole & 1) != 0)) {
+// Rounds a non-negative value below 2^62 to the nearest whole number, ties to even, exactly:
+// the decision reads the bits below the units.
+std::uint64_t RoundToWhole(Extended value) {
+  const detail::ExtendedBits bits = detail::SplitExtended(value);
+  if (bits.exponent < -1) {  // below one half, zero included
+    return 0;
+  }
+  // Read from the bits: the whole part and the fraction below it, compared with one half.
+  const int fractionBits = 63 - bits.exponent;  // 2 .. 64
+  const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
+  std::uint64_t whole = 0;
+  std::uint64_t fraction = bits.significand;
+  if (fractionBits < 64) {
+    whole = bits.significand >> fractionBits;
+    fraction = bits.significand & ((std::uint64_t{1} << fractionBits) - 1);
+  }
+  if (fraction > half || (fraction == half && (whole & 1) != 0)) {
     ++whole;
   }
   return whole;
@@ -153,8 +165,9 @@ std::u32string FormatTime(double dayFraction, const TextSettings& settings) {
   if (!std::isfinite(dayFraction)) {
     throw ArithmeticError(ArithmeticError::Kind::InvalidOperation);
   }
-  const long double ms = std::fabs(static_cast<long double>(dayFraction) * kMsPerDay);
-  if (ms >= static_cast<long double>(kMsLimit)) {
+  // Exact operands and one rounding to extended precision; no overflow from a finite double.
+  const Extended ms = Magnitude(Multiply(Extended(dayFraction), Extended(kMsPerDay)));
+  if (ms >= static_cast<Extended>(kMsLimit)) {
     throw ArithmeticError(ArithmeticError::Kind::Overflow);
   }
   // Rounding can still carry a value just below the limit onto it.

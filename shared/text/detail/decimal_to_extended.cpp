@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shared/text/detail/big_unsigned.h"
+#include "shared/text/detail/extended_bits.h"
 #include "shared/text/detail/powers_of_ten.h"
 
 namespace text::detail {
@@ -41,8 +42,8 @@ int BitLength64(std::uint64_t value) {
 // Rounds (integer + fraction) * 2^binaryExponent, where 0 <= fraction < 1 is nonzero exactly
 // when inexact is set. With inexact set the integer must carry at least two bits below the kept
 // ones, which the callers guarantee.
-std::optional<long double> RoundBinary(const BigUnsigned& integer, std::int64_t binaryExponent,
-                                       bool inexact, bool negative) {
+std::optional<Extended> RoundBinary(const BigUnsigned& integer, std::int64_t binaryExponent,
+                                    bool inexact, bool negative) {
   const std::int64_t topExponent =
       static_cast<std::int64_t>(integer.BitLength()) - 1 + binaryExponent;
   if (topExponent > kMaxTopExponent) {
@@ -71,16 +72,14 @@ std::optional<long double> RoundBinary(const BigUnsigned& integer, std::int64_t 
     return std::nullopt;
   }
   // Exact: the significand fits and its unit is within range.
-  const long double magnitude =
-      std::ldexp(static_cast<long double>(significand), static_cast<int>(unitExponent));
-  return negative ? -magnitude : magnitude;
+  return MakeExtended(negative, significand, static_cast<int>(unitExponent));
 }
 
 }  // namespace
 
-std::optional<long double> DecimalToExtended(std::string_view digits, std::int64_t exponent,
-                                             bool negative) {
-  const long double zero = negative ? -0.0L : 0.0L;
+std::optional<Extended> DecimalToExtended(std::string_view digits, std::int64_t exponent,
+                                          bool negative) {
+  const Extended zero = negative ? -Extended(0) : Extended(0);
   if (digits.empty()) {
     return zero;
   }
@@ -101,9 +100,11 @@ std::optional<long double> DecimalToExtended(std::string_view digits, std::int64
     for (char digit : digits) {
       integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
     }
-    const auto exact = static_cast<long double>(integer);
-    const long double power = ExactExtendedPowerOfTen(static_cast<int>(std::abs(exponent)));
-    const long double magnitude = exponent >= 0 ? exact * power : exact / power;
+    const auto exact = static_cast<Extended>(integer);
+    const Extended power = ExactExtendedPowerOfTen(static_cast<int>(std::abs(exponent)));
+    // Neither can overflow: at most 10^19 * 10^27.
+    const Extended magnitude =
+        exponent >= 0 ? text::Multiply(exact, power) : text::Divide(exact, power);
     return negative ? -magnitude : magnitude;
   }
 

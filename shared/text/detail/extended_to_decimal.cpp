@@ -18,7 +18,7 @@ constexpr std::uint64_t kTenTo18 = kPowersOfTen[kDigits];
 // The fast path covers magnitudes in [2^-10, 10^18): at most 73 fraction bits, so the fraction
 // fits a 128-bit fixed-point word even after multiplying it by ten.
 constexpr int kLeastFastExponent = -10;
-constexpr auto kTenTo18Extended = static_cast<long double>(kTenTo18);
+constexpr Extended kTenTo18Extended = kTenTo18;
 
 int DecimalLength(std::uint64_t value) {
   int length = 1;
@@ -40,28 +40,29 @@ RoundedDecimal Normalised(std::uint64_t significand, int exponent) {
 RoundedDecimal FastRound(const ExtendedBits& bits) {
   const int fractionBits = 63 - bits.exponent;  // 4 .. 73
   std::uint64_t integer = 0;
-  Uint128 fraction = bits.significand;
+  Uint128 fraction{0, bits.significand};
   if (fractionBits < 64) {
     integer = bits.significand >> fractionBits;
-    fraction = bits.significand & ((std::uint64_t{1} << fractionBits) - 1);
+    fraction.low = bits.significand & ((std::uint64_t{1} << fractionBits) - 1);
   }
-  const Uint128 mask = (Uint128{1} << fractionBits) - 1;
-  const Uint128 half = Uint128{1} << (fractionBits - 1);
+  const Uint128 one{0, 1};
+  const Uint128 mask = Subtract(ShiftLeft(one, fractionBits), one);
+  const Uint128 half = ShiftLeft(one, fractionBits - 1);
 
   std::uint64_t significand = integer;
   int length = integer == 0 ? 0 : DecimalLength(integer);
   int exponent = 0;
   while (length < kDigits) {
-    fraction *= 10;
-    const auto digit = static_cast<std::uint64_t>(fraction >> fractionBits);
-    fraction &= mask;
+    fraction = MultiplySmall(fraction, 10);
+    const std::uint64_t digit = ShiftRight(fraction, fractionBits).low;
+    fraction = fraction & mask;
     significand = significand * 10 + digit;
     --exponent;
     if (significand != 0) {  // leading zeros of a value below one are not significant
       ++length;
     }
   }
-  if (fraction > half || (fraction == half && (significand & 1) != 0)) {
+  if (half < fraction || (fraction == half && (significand & 1) != 0)) {
     ++significand;
   }
   return Normalised(significand, exponent);
@@ -116,7 +117,7 @@ RoundedDecimal ExactRound(const ExtendedBits& bits) {
 
 }  // namespace
 
-RoundedDecimal RoundTo18Digits(long double magnitude) {
+RoundedDecimal RoundTo18Digits(Extended magnitude) {
   const ExtendedBits bits = SplitExtended(magnitude);
   if (bits.exponent >= kLeastFastExponent && magnitude < kTenTo18Extended) {
     return FastRound(bits);
@@ -124,7 +125,7 @@ RoundedDecimal RoundTo18Digits(long double magnitude) {
   return ExactRound(bits);
 }
 
-RoundedDecimal RoundHalfAwayToDigits(long double magnitude, int digits) {
+RoundedDecimal RoundHalfAwayToDigits(Extended magnitude, int digits) {
   const ExactDecimal exact = ExactDigits(SplitExtended(magnitude));
   const int length = static_cast<int>(exact.digits.size());
   std::uint64_t significand = LeadingDigits(exact.digits, digits);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shared/text/detail/extended_bits.h"
+
 namespace text::detail {
 
 // 10^19 is the largest power of ten below 2^64.
@@ -22,12 +24,13 @@ inline constexpr std::array<std::uint64_t, kLargestPowerOfTen64 + 1> kPowersOfTe
 // 10^n = 5^n * 2^n is exact in extended precision while 5^n fits its 64-bit significand.
 inline constexpr int kLargestExactExtendedPowerOfTen = 27;
 
-// 10^n exactly as an extended value, 0 <= n <= 27: beyond 10^19 the product of two exact
-// entries of the table, whose exact result the format holds, so it is not rounded.
-constexpr long double ExactExtendedPowerOfTen(int n) {
-  const int low = n < kLargestPowerOfTen64 ? n : kLargestPowerOfTen64;
-  return static_cast<long double>(kPowersOfTen[static_cast<std::size_t>(low)]) *
-         static_cast<long double>(kPowersOfTen[static_cast<std::size_t>(n - low)]);
+// 10^n exactly as an extended value, 0 <= n <= 27: 5^n * 2^n, and 5^27 fits 64 bits.
+inline Extended ExactExtendedPowerOfTen(int n) {
+  std::uint64_t powerOfFive = 1;
+  for (int i = 0; i < n; ++i) {
+    powerOfFive *= 5;
+  }
+  return MakeExtended(false, powerOfFive, n);
 }
 
 }  // namespace text::detail
