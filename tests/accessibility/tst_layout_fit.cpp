@@ -1,0 +1,294 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "calculator/calculator_window.h"
+#include "fatpercent/fat_percent_window.h"
+#include "predictor/predictor_window.h"
+#include "shared/about/label_3d.h"
+#include "shared/controls/bevel.h"
+#include "shared/controls/masked_time_edit.h"
+#include "shared/shell/about_command.h"
+#include "shared/shell/application.h"
+#include "tests/support/named_part.h"
+
+// Nothing in the windows, the about dialog or the error box is clipped or overlaps, at the scale
+// the test runs with: ctest runs it at 1 and again with QT_SCALE_FACTOR 1.5 and 2. Texts are
+// measured in the widgets' own fonts, against the room the style gives them; controls that share
+// a parent may not overlap, and a control either lies wholly inside a frame or wholly outside it.
+// Pictures must have an image made for the screen's pixel ratio, so they are not scaled up.
+
+namespace {
+
+enum class Program { Kronvala, Tallimo, Gorvane };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Program)
+
+namespace {
+
+std::unique_ptr<QWidget> NewWindow(Program program) {
+  switch (program) {
+    case Program::Kronvala:
+      return std::make_unique<predictor::PredictorWindow>();
+    case Program::Tallimo:
+      return std::make_unique<calculator::CalculatorWindow>();
+    case Program::Gorvane:
+      return std::make_unique<fatpercent::FatPercentWindow>();
+  }
+  return nullptr;
+}
+
+QString Describe(const QWidget* widget) {
+  const QString name = widget->objectName();
+  return QString::fromLatin1(widget->metaObject()->className()) +
+         (name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name));
+}
+
+QString Room(const QWidget* widget, int needed, int room) {
+  return QStringLiteral("%1 needs %2 px, has %3").arg(Describe(widget)).arg(needed).arg(room);
+}
+
+bool IsFrame(const QWidget* widget) {
+  return qobject_cast<const controls::Bevel*>(widget) != nullptr ||
+         QString::fromLatin1(widget->metaObject()->className()) == QLatin1String("QFrame");
+}
+
+// Parents whose children are the window's own controls, not the inner parts of a Qt control.
+bool HoldsControls(const QWidget* parent) {
+  const QString kind = QString::fromLatin1(parent->metaObject()->className());
+  return kind == QLatin1String("QWidget") || kind == QLatin1String("QFrame") ||
+         qobject_cast<const QGroupBox*>(parent) != nullptr ||
+         qobject_cast<const QDialog*>(parent) != nullptr;
+}
+
+QStringList ClippedLabels(const QWidget& window) {
+  QStringList clipped;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->wordWrap() || label->text().isEmpty()) continue;
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect room = label->contentsRect();
+    const int width = metrics.horizontalAdvance(label->text());
+    if (width > room.width()) clipped << Room(label, width, room.width());
+    if (metrics.height() > room.height()) clipped << Room(label, metrics.height(), room.height());
+  }
+  for (const about::Label3D* label : window.findChildren<about::Label3D*>()) {
+    if (!label->isVisible()) continue;
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    if (width > label->width()) clipped << Room(label, width, label->width());
+  }
+  return clipped;
+}
+
+QStringList ClippedButtons(const QWidget& window) {
+  QStringList clipped;
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || button->text().isEmpty()) continue;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QRadioButton*>(button) != nullptr) contents = QStyle::SE_RadioButtonContents;
+    if (qobject_cast<QCheckBox*>(button) != nullptr) contents = QStyle::SE_CheckBoxContents;
+    if (contents == QStyle::SE_PushButtonContents && !qobject_cast<QPushButton*>(button)) continue;
+    const int room = button->style()->subElementRect(contents, &option, button).width();
+    int width = button->fontMetrics().horizontalAdvance(button->text());
+    // A push button's picture stands left of its caption, 4 px apart.
+    if (contents == QStyle::SE_PushButtonContents && !button->icon().isNull()) {
+      width += button->iconSize().width() + 4;
+    }
+    if (width > room) clipped << Room(button, width, room);
+  }
+  return clipped;
+}
+
+QStringList ClippedLists(const QWidget& window) {
+  QStringList clipped;
+  for (QComboBox* list : window.findChildren<QComboBox*>()) {
+    if (!list->isVisible()) continue;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    const int room =
+        list->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+            .width();
+    for (int item = 0; item < list->count(); ++item) {
+      const int width = list->fontMetrics().horizontalAdvance(list->itemText(item));
+      if (width > room) clipped << Room(list, width, room) + " for " + list->itemText(item);
+    }
+  }
+  return clipped;
+}
+
+// A time field shows its whole time: the text, 2 px of Qt's margin on each side and the frame.
+QStringList ClippedTimeFields(const QWidget& window) {
+  QStringList clipped;
+  for (controls::MaskedTimeEdit* field : window.findChildren<controls::MaskedTimeEdit*>()) {
+    if (!field->isVisible()) continue;
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    const int room = field->width() - 2 * frame - 4;
+    const int width = field->fontMetrics().horizontalAdvance(field->displayText());
+    if (width > room) clipped << Room(field, width, room);
+  }
+  return clipped;
+}
+
+QStringList Overlaps(const QWidget& window) {
+  QStringList overlaps;
+  QList<QWidget*> parents = window.findChildren<QWidget*>();
+  parents.prepend(const_cast<QWidget*>(&window));
+  for (QWidget* parent : parents) {
+    if (!parent->isVisible() || !HoldsControls(parent)) continue;
+    QList<QWidget*> controls;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isVisible() && !child->isWindow()) controls << child;
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+      for (int j = i + 1; j < controls.size(); ++j) {
+        QWidget* a = controls[i];
+        QWidget* b = controls[j];
+        const QRect shared = a->geometry() & b->geometry();
+        if (shared.isEmpty()) continue;
+        // A frame may hold a control, but not cut through it.
+        if (IsFrame(a) && a->geometry().contains(b->geometry())) continue;
+        if (IsFrame(b) && b->geometry().contains(a->geometry())) continue;
+        overlaps << Describe(a) + " and " + Describe(b);
+      }
+    }
+  }
+  return overlaps;
+}
+
+// Pictures must come with an image for the screen's pixel ratio, or Qt scales a small one up.
+QStringList BlurredPictures(const QWidget& window) {
+  QStringList blurred;
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || button->icon().isNull()) continue;
+    const qreal ratio = button->devicePixelRatioF();
+    const QPixmap picture = button->icon().pixmap(button->iconSize(), ratio);
+    const QSize needed = button->iconSize() * ratio;
+    if (picture.width() < needed.width()) {
+      blurred << QStringLiteral("%1: %2 px for %3")
+                     .arg(Describe(button))
+                     .arg(picture.width())
+                     .arg(needed.width());
+    }
+  }
+  return blurred;
+}
+
+void CheckFits(const QWidget& window) {
+  const QStringList clipped = ClippedLabels(window) + ClippedButtons(window) +
+                              ClippedLists(window) + ClippedTimeFields(window);
+  QVERIFY2(clipped.isEmpty(), qPrintable("clipped: " + clipped.join("; ")));
+  const QStringList overlaps = Overlaps(window);
+  QVERIFY2(overlaps.isEmpty(), qPrintable("overlapping: " + overlaps.join("; ")));
+  const QStringList blurred = BlurredPictures(window);
+  QVERIFY2(blurred.isEmpty(), qPrintable("scaled-up pictures: " + blurred.join("; ")));
+}
+
+}  // namespace
+
+class TestLayoutFit : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { qInfo("device pixel ratio %g", qApp->devicePixelRatio()); }
+
+  void windowsFit_data() {
+    QTest::addColumn<Program>("program");
+    QTest::newRow("Kronvala") << Program::Kronvala;
+    QTest::newRow("Tallimo") << Program::Tallimo;
+    QTest::newRow("Gorvane") << Program::Gorvane;
+  }
+  void windowsFit() {
+    QFETCH(Program, program);
+    const std::unique_ptr<QWidget> window = NewWindow(program);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    CheckFits(*window);
+  }
+
+  void aboutDialogFits_data() {
+    QTest::addColumn<QString>("titleWord");
+    QTest::newRow("Skarvelin") << "Skarvelin";
+    QTest::newRow("Lommeregner") << "Lommeregner";
+    QTest::newRow("Fedtprocent") << "Fedtprocent";
+  }
+  void aboutDialogFits() {
+    QFETCH(QString, titleWord);
+    fatpercent::FatPercentWindow window;
+    shell::AttachAboutDialog(window, titleWord);
+    QDialog* about = shell::Application::instance()->aboutDialog();
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    CheckFits(*about);
+    about->hide();
+  }
+
+  // The error box of the time field's refusal, looked at while it is up.
+  void errorBoxFits() {
+    predictor::PredictorWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* time = NamedPart<controls::MaskedTimeEdit>(window, "recordTime");
+    time->setFocus();
+    QTest::keyClick(time, Qt::Key_End);
+    QTest::keyClick(time, Qt::Key_Backspace);
+
+    // Looked at from the box's own event loop, and checked once the box is closed.
+    bool seen = false;
+    QStringList faults;
+    int iconWidth = 0;
+    qreal iconNeeded = 0;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(top);
+        if (box == nullptr || !box->isVisible() || seen) continue;
+        seen = true;
+        faults << ClippedLabels(*box) << ClippedButtons(*box) << Overlaps(*box)
+               << BlurredPictures(*box);
+        const auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        const QPixmap picture = icon != nullptr ? icon->pixmap() : QPixmap();
+        iconWidth = picture.width();
+        iconNeeded = picture.deviceIndependentSize().width() * box->devicePixelRatioF();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    watcher.start(5);
+    QTest::keyClick(time, Qt::Key_Tab);
+    QTRY_VERIFY(seen);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    if (qApp->devicePixelRatio() > 1) {
+      QEXPECT_FAIL("", "the error box's icon is made at 32 px whatever the pixel ratio", Continue);
+    }
+    QVERIFY2(iconWidth >= iconNeeded,
+             qPrintable(QStringLiteral("error icon: %1 px for %2").arg(iconWidth).arg(iconNeeded)));
+  }
+};
+
+int main(int argc, char** argv) {
+  shell::Application application(argc, argv, QString::fromUtf8("Løbetider"));
+  TestLayoutFit test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_layout_fit.moc"
