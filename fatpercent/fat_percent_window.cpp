@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QStringList>
 
 #include "fatpercent/advice_text.h"
 #include "fatpercent/fat_energy.h"
@@ -106,9 +105,7 @@ void FatPercentWindow::createAdvice() {
   adviceText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab moves on to the next control, as in every other field of the window.
   adviceText_->setTabChangesFocus(true);
-  QStringList lines;
-  for (const char16_t* line : AdviceLines()) lines << QString::fromUtf16(line);
-  adviceText_->setPlainText(lines.join('\n'));
+  adviceText_->setLines(AdviceLines());
 }
 
 // What a screen reader says for each control. Each field's label and unit label are tied to it;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
 namespace controls {
 
@@ -13,6 +14,14 @@ class TextBox : public QPlainTextEdit {
 
  public:
   explicit TextBox(QWidget* parent = nullptr);
+
+  // Replaces the text with the given lines, each beginning a line of its own.
+  template <class Lines>
+  void setLines(const Lines& lines) {
+    QStringList texts;
+    for (const char16_t* line : lines) texts << QString::fromUtf16(line);
+    setPlainText(texts.join(u'\n'));
+  }
 
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override;
