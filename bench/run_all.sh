@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every benchmark of a build folder, then times the programs' start-up against an empty
 # Qt window. Window benchmarks run offscreen; start-up runs on Xvfb when it is installed.
 # Every benchmark and program below must have been built: a missing one stops the run before

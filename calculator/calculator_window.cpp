@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculator/calculator_window.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The suite on a desktop: each program installs under GNUInstallDirs with a lower-case file name,
 # a desktop entry, AppStream metainfo, its icon as SVG and as PNGs, and the licence and change log
 # that a Debian package carries. Everything of one program goes to the install component named

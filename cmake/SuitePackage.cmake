@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian packages with CPack: one package per program (its install component), named after the
 # installed program, so that each program installs and uninstalls on its own. Run after every
 # suite_desktop_program() call.

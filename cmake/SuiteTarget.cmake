@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings and sanitizer flags shared by every target of ours.
 function(suite_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)

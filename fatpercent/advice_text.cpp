@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fatpercent/advice_text.h"
 
 namespace fatpercent {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fatpercent/fat_percent_window.h"
 #include "shared/shell/startup.h"
 

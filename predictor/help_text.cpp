@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "predictor/help_text.h"
 
 namespace predictor {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "predictor/predictor_window.h"
 #include "shared/shell/startup.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets of fuzz/ with clang and runs each one for a fixed time.
 #   tools/fuzz.sh [seconds per target] [build folder]     (defaults: 20, build/fuzz)
 # The committed seeds in fuzz/corpus/<target> are only read; what a run finds is kept in

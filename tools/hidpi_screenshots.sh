@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Screenshots of every window at several Qt scale factors, to look at by eye: nothing clipped,
 # overlapping or blurry. Each program runs on a large virtual X display (Xvfb) with
 # QT_SCALE_FACTOR set, is driven with keys (xdotool) and captured whole-screen with ImageMagick,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The long monkey run: each window under seeded random input in a Danish and an English regional
 # setting, in the sanitized build. Usage: tools/monkey.sh <build folder> [--seed N] [--events N]
 # Defaults: a seed from the clock, 20000 events per program and locale. Any failure prints its

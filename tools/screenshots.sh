@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshots: each program on a virtual X display (Xvfb), driven with
 # xdotool, captured with ImageMagick into docs/. Usage: tools/screenshots.sh [build folder]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick: an empty Qt main window, shown and painted.
 #include <QApplication>
 #include <QMainWindow>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into the programs whose start-up is measured: ends the event loop right after the first
 // window has painted, so a run times "program start to window on screen".
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/about/about_dialog.h"
 
 #include <QColor>

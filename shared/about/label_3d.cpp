@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/about/label_3d.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/about/link_label.h"
 
 #include <QDesktopServices>

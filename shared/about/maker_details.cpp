@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/about/maker_details.h"
 
 namespace about {

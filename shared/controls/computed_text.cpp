@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/controls/computed_text.h"
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/controls/grid_text.h"
 
 #include "shared/controls/string_grid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/controls/integer_spin_box.h"
 
 #include <QFocusEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/controls/masked_time_edit.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/controls/placed_label.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/controls/string_grid_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/controls/text_box.h"
 
 #include <QMimeData>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/controls/typed_key_filter.h"
 
 #include <QKeyEvent>

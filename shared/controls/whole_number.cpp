@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/controls/whole_number.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/controls/window_look.h"
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/shell/about_command.h"
 
 #include "shared/about/about_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/shell/menu_shortcut_filter.h"
 
 #include <QAction>

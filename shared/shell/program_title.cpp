@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/shell/program_title.h"
 
 namespace shell {

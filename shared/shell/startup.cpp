@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/shell/startup.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>

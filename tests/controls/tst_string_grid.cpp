@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QBrush>
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/monkey/child_run.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/monkey/event_log.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/monkey/field_patterns.h"
 
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/monkey/input_events.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <QRegularExpression>
 
 #include "predictor/predictor_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/monkey/monkey_options.h"
 
 #include <QDateTime>

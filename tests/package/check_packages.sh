@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages of a build folder with CPack, unpacks each into a scratch folder as
 # dpkg would install it, and checks it: the desktop entry, its icons and the AppStream metainfo are
 # there and name each other; the declared dependencies hold the libraries and fonts; the installed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into an installed program by the package test: when the first window has painted, it
 // prints that window's caption on standard output and ends the event loop, so the test knows that
 // the program started from its package and drew its window.

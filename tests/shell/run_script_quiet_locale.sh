@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The run script hands a locale the machine lacks to the program without a word from the shell:
 # its only output for an unknown command is the one usage line.
 set -eu
