@@ -6,13 +6,16 @@
 # HOST_BUILD_DIR is a configured native build with tests; its print_texts is built here.
 # The GUI monkey, the package test and the tests on an X display stay on the native build: the
 # monkey and the package test are the slow ones and check nothing that depends on the processor.
+# So does the text settings test: it starts a child program with QProcess, whose clone flags
+# Debian 12's qemu-user refuses ("fork failure: Invalid argument"); what it checks is Qt's
+# locale, not our arithmetic.
 set -Eeuo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cross_dir=$1
 host_dir=$2
 jobs=$(nproc)
-skipped_tests='_monkey$|^package_contents$|_x11$'
+skipped_tests='_monkey$|^package_contents$|_x11$|^tst_text_settings$'
 
 step=""
 step_started=$SECONDS
