@@ -155,8 +155,9 @@ void PrintTimes(std::ostream& out, SeededTexts& random, const text::TextSettings
 void PrintPredictions(std::ostream& out, SeededTexts& random, const text::TextSettings& settings) {
   for (int i = 0; i < kRecords; ++i) {
     const std::u32string time = random.TimeText(settings.TimeMark);
+    // Mostly the distances runners race, sometimes none or a few metres.
     const auto distance =
-        static_cast<std::int32_t>(random.Chance(10) ? random.Below(10) + 0 : random.Below(100000));
+        static_cast<std::int32_t>(random.Chance(10) ? random.Below(10) : 100 + random.Below(42100));
     out << "record " << Quoted(time) << ' ' << distance;
     try {
       out << " pace "
