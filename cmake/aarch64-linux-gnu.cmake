@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit ARM Linux with Debian's cross compiler (g++-aarch64-linux-gnu) against
 # the arm64 libraries of a multiarch system (qt6-base-dev:arm64, libmpfr-dev:arm64, ...).
 #   cmake -S . -B build/aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake

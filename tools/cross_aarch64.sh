@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The suite on 64-bit ARM without ARM hardware: cross-built with Debian's g++-aarch64-linux-gnu
 # against the multiarch arm64 Qt, its tests run under qemu-user, and the texts of one large seeded
 # run compared byte for byte with the ones the x86-64 build writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes every text the suite's computations give for a large seeded set of inputs, one line
 // each: numbers read and written in both patterns, times, arithmetic, prediction tables, solver,
 // unit converter and fat percentages, failures by their kind. Run on two architectures, the

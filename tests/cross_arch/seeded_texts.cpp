@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/cross_arch/seeded_texts.h"
 
 namespace {
