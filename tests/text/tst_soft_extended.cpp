@@ -326,7 +326,8 @@ void SoftExtendedTest::edges() {
 
 void SoftExtendedTest::conversions() {
   OperandSource source(7);
-  for (int i = 0; i < 1000000; ++i) {
+  const std::uint64_t count = Operations() / 6;
+  for (std::uint64_t i = 0; i < count; ++i) {
     // From any double, subnormals and specials included.
     std::uint64_t doubleBits = source.Bits();
     double value = 0;
@@ -360,7 +361,8 @@ void SoftExtendedTest::conversions() {
 
 void SoftExtendedTest::comparisons() {
   OperandSource source(11);
-  for (int i = 0; i < 1000000; ++i) {
+  const std::uint64_t count = Operations() / 6;
+  for (std::uint64_t i = 0; i < count; ++i) {
     const SoftExtended a = source.Value();
     const SoftExtended b = source.Below(4) == 0 ? a : source.Partner(Operation::Add, a);
     const long double x = HardwareOf(a);
@@ -380,7 +382,8 @@ void SoftExtendedTest::decimalConstants() {
   QVERIFY(SameBits(0.0009144L, SoftExtended::FromDecimal(9144, 7)));
   QVERIFY(SameBits(0x1p-10L, SoftExtended::FromDecimal(9765625, 10)));
   OperandSource source(13);
-  for (int i = 0; i < 200000; ++i) {
+  const std::uint64_t count = Operations() / 30;
+  for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t digits = source.Bits() >> (1 + source.Below(63));
     const int scale = source.Below(19);
     long double power = 1;
@@ -392,7 +395,8 @@ void SoftExtendedTest::decimalConstants() {
 
 void SoftExtendedTest::wideArithmetic() {
   OperandSource source(17);
-  for (int i = 0; i < 1000000; ++i) {
+  const std::uint64_t count = Operations() / 6;
+  for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t a = source.Bits() >> source.Below(64);
     const std::uint64_t b = source.Bits() >> source.Below(64);
     QVERIFY(text::detail::MultiplyWidePortable(a, b) == text::detail::MultiplyWide(a, b));
@@ -409,8 +413,8 @@ void SoftExtendedTest::wideArithmetic() {
 // The fast logarithm and MPFR's agree everywhere, near one and at the ends of the range too.
 void SoftExtendedTest::naturalLogMatchesMpfr() {
   OperandSource source(19);
-  const int count = Operations() >= 1000000 ? 200000 : 20000;
-  for (int i = 0; i < count; ++i) {
+  const std::uint64_t count = Operations() / 30;
+  for (std::uint64_t i = 0; i < count; ++i) {
     SoftExtended x = source.Value();
     if (x.IsZero()) continue;
     if (i % 4 == 0) {  // near one: just above or below it
