@@ -10,12 +10,10 @@
 #include <functional>
 #include <memory>
 
-#include "calculator/calculator_window.h"
-#include "fatpercent/fat_percent_window.h"
-#include "predictor/predictor_window.h"
 #include "shared/controls/string_grid.h"
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
+#include "tests/accessibility/program_windows.h"
 #include "tests/support/named_part.h"
 
 // What a screen reader learns from the windows: every control it can reach has a name, labels are
@@ -27,26 +25,6 @@
 // makes the views send their update events as they do under a running bridge.
 
 namespace {
-
-enum class Program { Kronvala, Tallimo, Gorvane };
-
-}  // namespace
-
-Q_DECLARE_METATYPE(Program)
-
-namespace {
-
-std::unique_ptr<QWidget> NewWindow(Program program) {
-  switch (program) {
-    case Program::Kronvala:
-      return std::make_unique<predictor::PredictorWindow>();
-    case Program::Tallimo:
-      return std::make_unique<calculator::CalculatorWindow>();
-    case Program::Gorvane:
-      return std::make_unique<fatpercent::FatPercentWindow>();
-  }
-  return nullptr;
-}
 
 // A shown main window with its about dialog attached, as the program starts them.
 struct ShownWindow {

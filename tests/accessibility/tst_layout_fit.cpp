@@ -14,14 +14,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "calculator/calculator_window.h"
-#include "fatpercent/fat_percent_window.h"
-#include "predictor/predictor_window.h"
 #include "shared/about/label_3d.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
+#include "tests/accessibility/program_windows.h"
 #include "tests/support/named_part.h"
 
 // Nothing in the windows, the about dialog or the error box is clipped or overlaps, at the scale
@@ -31,26 +29,6 @@
 // Pictures must have an image made for the screen's pixel ratio, so they are not scaled up.
 
 namespace {
-
-enum class Program { Kronvala, Tallimo, Gorvane };
-
-}  // namespace
-
-Q_DECLARE_METATYPE(Program)
-
-namespace {
-
-std::unique_ptr<QWidget> NewWindow(Program program) {
-  switch (program) {
-    case Program::Kronvala:
-      return std::make_unique<predictor::PredictorWindow>();
-    case Program::Tallimo:
-      return std::make_unique<calculator::CalculatorWindow>();
-    case Program::Gorvane:
-      return std::make_unique<fatpercent::FatPercentWindow>();
-  }
-  return nullptr;
-}
 
 QString Describe(const QWidget* widget) {
   const QString name = widget->objectName();
