@@ -40,6 +40,9 @@ class SoftExtended {
   // Where long double is this very format, the two convert into each other bit for bit.
   SoftExtended(long double value);  // NOLINT
   operator long double() const;     // NOLINT
+#else
+  // Elsewhere long double is another format: it must not slip in through double unnoticed.
+  SoftExtended(long double value) = delete;
 #endif
 
   // The raw fields; the caller keeps the integer bit consistent with the exponent.

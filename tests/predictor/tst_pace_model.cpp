@@ -43,7 +43,7 @@ void TestPaceModel::modelPace_data() {
 void TestPaceModel::modelPace() {
   QFETCH(int, distance);
   QFETCH(double, pace);
-  QVERIFY(std::fabs(double(predictor::ModelPace(distance)) - pace) < 5e-4);
+  QVERIFY(std::fabs(text::StoreDouble(predictor::ModelPace(distance)) - pace) < 5e-4);
 }
 
 void TestPaceModel::rowDistances() {

@@ -4,15 +4,17 @@
 #include <QString>
 #include <string>
 
+#include "shared/text/extended.h"
+#include "tests/support/extended_values.h"
 #include "tests/support/test_marks.h"
 
 // Extended values travel through QtTest tables wrapped, so no digit is lost on the way.
 struct ExtendedValue {
-  long double value = 0;
+  text::Extended value = 0;
 };
 Q_DECLARE_METATYPE(ExtendedValue)
 
-inline ExtendedValue Ext(long double value) {
+inline ExtendedValue Ext(text::Extended value) {
   return ExtendedValue{value};
 }
 

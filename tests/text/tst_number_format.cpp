@@ -27,16 +27,22 @@ class NumberFormatTest : public QObject {
 
 namespace {
 
-const long double kJustBelow0125 = 0.125L - std::ldexp(1.0L, -67);  // 0.12499999999999999999322
-const long double kFarBelow0125 = 0.125L - std::ldexp(1.0L, -55);   // 0.12499999999999999997224
-const long double kJustBelow025 = 0.25L - std::ldexp(1.0L, -66);
-const long double kBelowTenTo18 = std::nextafter(1e18L, 0.0L);  // 999999999999999999.9375
-
+using extended_values::Exact;
+using extended_values::Nearest;
 using text::NumberPattern;
 
+// Values just below the ties of the second rounding, exactly.
+const text::Extended kJustBelow0125 = Exact(~std::uint64_t{0}, -67);            // 0.125 - 2^-67
+const text::Extended kFarBelow0125 = Exact((std::uint64_t{1} << 52) - 1, -55);  // 0.125 - 2^-55
+const text::Extended kJustBelow025 = Exact(~std::uint64_t{0}, -66);             // 0.25 - 2^-66
+
 // One row per value: its text with one decimal and with two.
-void Row(const char* name, long double value, const char* oneDecimal, const char* twoDecimals) {
+void Row(const char* name, text::Extended value, const char* oneDecimal, const char* twoDecimals) {
   QTest::newRow(name) << Ext(value) << QString(oneDecimal) << QString(twoDecimals);
+}
+// The same, for the extended value nearest to the decimal text that names the row.
+void Row(const char* decimal, const char* oneDecimal, const char* twoDecimals) {
+  Row(decimal, Nearest(decimal), oneDecimal, twoDecimals);
 }
 
 }  // namespace
@@ -46,77 +52,73 @@ void NumberFormatTest::formatNumber_data() {
   QTest::addColumn<QString>("oneDecimal");
   QTest::addColumn<QString>("twoDecimals");
 
-  Row("0", 0, "0.0", "0.00");
-  Row("0.5", 0.5L, "0.5", "0.50");
-  Row("1.5", 1.5L, "1.5", "1.50");
-  Row("-1.5", -1.5L, "-1.5", "-1.50");
-  Row("0.25", 0.25L, "0.3", "0.25");
-  Row("0.125", 0.125L, "0.1", "0.13");
-  Row("-0.125", -0.125L, "-0.1", "-0.13");
-  Row("-0.004", -0.004L, "0.0", "0.00");
-  Row("0.999", 0.999L, "1.0", "1.00");
-  Row("1234.567", 1234.567L, "1234.6", "1234.57");
-  Row("99999.96", 99999.96L, "100000.0", "99999.96");
-  Row("123456789", 123456789, "123456789.0", "123456789.00");
+  Row("0", "0.0", "0.00");
+  Row("0.5", "0.5", "0.50");
+  Row("1.5", "1.5", "1.50");
+  Row("-1.5", "-1.5", "-1.50");
+  Row("0.25", "0.3", "0.25");
+  Row("0.125", "0.1", "0.13");
+  Row("-0.125", "-0.1", "-0.13");
+  Row("-0.004", "0.0", "0.00");
+  Row("0.999", "1.0", "1.00");
+  Row("1234.567", "1234.6", "1234.57");
+  Row("99999.96", "100000.0", "99999.96");
+  Row("123456789", "123456789.0", "123456789.00");
 
   // Never a sign before zero.
-  Row("-0", -0.0L, "0.0", "0.00");
-  Row("-0.04", -0.04L, "0.0", "-0.04");
-  Row("-1e-300", -1e-300L, "0.0", "0.00");
-  Row("-LDBL_TRUE_MIN", -LDBL_TRUE_MIN, "0.0", "0.00");
-  Row("0.0049", 0.0049L, "0.0", "0.00");
-  Row("0.005", 0.005L, "0.0", "0.01");
-  Row("0.05", 0.05L, "0.1", "0.05");
-  Row("-0.05", -0.05L, "-0.1", "-0.05");
+  Row("-0", "0.0", "0.00");
+  Row("-0.04", "0.0", "-0.04");
+  Row("-1e-300", "0.0", "0.00");
+  Row("-least subnormal", -extended_values::LeastSubnormal(), "0.0", "0.00");
+  Row("0.0049", "0.0", "0.00");
+  Row("0.005", "0.0", "0.01");
+  Row("0.05", "0.1", "0.05");
+  Row("-0.05", "-0.1", "-0.05");
 
   // The 18-digit step: just below a tie, but a tie at 18 digits, so rounded away from zero.
   Row("0.125 - 2^-67", kJustBelow0125, "0.1", "0.13");
   Row("0.25 - 2^-66", kJustBelow025, "0.3", "0.25");
-  Row("0.15", 0.15L, "0.2", "0.15");    // 0.149999999999999999994579...
-  Row("2.675", 2.675L, "2.7", "2.68");  // 2.67499999999999999990634...
-  Row("1.45", 1.45L, "1.5", "1.45");    // 1.44999999999999999997831...
+  Row("0.15", "0.2", "0.15");   // 0.149999999999999999994579...
+  Row("2.675", "2.7", "2.68");  // 2.67499999999999999990634...
+  Row("1.45", "1.5", "1.45");   // 1.44999999999999999997831...
   // Far enough below the tie that 18 digits still show it.
   Row("0.125 - 2^-55", kFarBelow0125, "0.1", "0.12");
   // Below 0.1 the zeros before the first nonzero digit are not significant: 18 digits of
   // 0.0149999999999999999455... end in nines and stay below the tie, whereas 17 would round it
-  // up to 0.015.
-  Row("0.015 - 2^-64", 0.015L - 0x1p-64L, "0.0", "0.01");
+  // up to 0.015. (The subtraction is exact.)
+  Row("0.015 - 2^-64", text::Subtract(Nearest("0.015"), Exact(1, -64)), "0.0", "0.01");
 
-  Row("2387", 2387, "2387.0", "2387.00");
-  Row("11120.75", 11120.75L, "11120.8", "11120.75");
-  Row("-11120.75", -11120.75L, "-11120.8", "-11120.75");
-  Row("0.95", 0.95L, "1.0", "0.95");
-  Row("9.995", 9.995L, "10.0", "10.00");
+  Row("2387", "2387.0", "2387.00");
+  Row("11120.75", "11120.8", "11120.75");
+  Row("-11120.75", "-11120.8", "-11120.75");
+  Row("0.95", "1.0", "0.95");
+  Row("9.995", "10.0", "10.00");
 
   // The switch to the general form at 10^18.
-  Row("1e18 - 1/16", kBelowTenTo18, "1000000000000000000.0", "1000000000000000000.00");
+  Row("1e18 - 1/16", extended_values::StepTowardZero(Nearest("1e18")), "1000000000000000000.0",
+      "1000000000000000000.00");
   // 18 integer digits leave no room for the fraction: its tie goes to even.
-  Row("999999999999999998.5", 999999999999999998.5L, "999999999999999998.0",
-      "999999999999999998.00");
-  Row("999999999999999997.5", 999999999999999997.5L, "999999999999999998.0",
-      "999999999999999998.00");
-  Row("123456789012345678.25", 123456789012345678.25L, "123456789012345678.0",
-      "123456789012345678.00");
-  Row("1e18", 1e18L, "1E18", "1E18");
-  Row("-1e18", -1e18L, "-1E18", "-1E18");
-  Row("2.5e20", 2.5e20L, "2.5E20", "2.5E20");
-  Row("12345678901234567890123456", 12345678901234567890123456.0L, "1.23456789012346E25",
-      "1.23456789012346E25");
+  Row("999999999999999998.5", "999999999999999998.0", "999999999999999998.00");
+  Row("999999999999999997.5", "999999999999999998.0", "999999999999999998.00");
+  Row("123456789012345678.25", "123456789012345678.0", "123456789012345678.00");
+  Row("1e18", "1E18", "1E18");
+  Row("-1e18", "-1E18", "-1E18");
+  Row("2.5e20", "2.5E20", "2.5E20");
+  Row("12345678901234567890123456", "1.23456789012346E25", "1.23456789012346E25");
   // 15 digits are rounded half away from zero, not to even.
-  Row("1.000000000000005e20", 1.000000000000005e20L, "1.00000000000001E20", "1.00000000000001E20");
+  Row("1.000000000000005e20", "1.00000000000001E20", "1.00000000000001E20");
   // Just below the half-way point, rounded once from the exact value: down, although the
   // 18-digit forms of these are ...5000 and ...500.
-  Row("1.000000000000004999e20", 1.000000000000004999e20L, "1E20", "1E20");
-  Row("1000000000000004995", 1000000000000004995.0L, "1E18", "1E18");
-  Row("-1000000000000004995", -1000000000000004995.0L, "-1E18", "-1E18");
-  Row("1.234567890123454999e300", 1.234567890123454999e300L, "1.23456789012345E300",
-      "1.23456789012345E300");
+  Row("1.000000000000004999e20", "1E20", "1E20");
+  Row("1000000000000004995", "1E18", "1E18");
+  Row("-1000000000000004995", "-1E18", "-1E18");
+  Row("1.234567890123454999e300", "1.23456789012345E300", "1.23456789012345E300");
   // An exact tie rounds away from zero.
-  Row("1000000000000005000", 1000000000000005000.0L, "1.00000000000001E18", "1.00000000000001E18");
-  Row("1.00000000000000499e20", 1.00000000000000499e20L, "1E20", "1E20");
-  Row("9.999999999999995e20", 9.999999999999995e20L, "1E21", "1E21");
-  Row("LDBL_MAX", LDBL_MAX, "1.18973149535723E4932", "1.18973149535723E4932");
-  Row("-1.5e300", -1.5e300L, "-1.5E300", "-1.5E300");
+  Row("1000000000000005000", "1.00000000000001E18", "1.00000000000001E18");
+  Row("1.00000000000000499e20", "1E20", "1E20");
+  Row("9.999999999999995e20", "1E21", "1E21");
+  Row("largest", extended_values::Largest(), "1.18973149535723E4932", "1.18973149535723E4932");
+  Row("-1.5e300", "-1.5E300", "-1.5E300");
 }
 
 void NumberFormatTest::formatNumber() {
@@ -135,14 +137,15 @@ void NumberFormatTest::followsTheDecimalMark_data() {
   QTest::addColumn<QString>("expected");
   const int one = int(NumberPattern::OneDecimal);
   const int two = int(NumberPattern::TwoDecimals);
-  QTest::newRow("-1234.567 one decimal") << Ext(-1234.567L) << one << "-1234,6";
-  QTest::newRow("0.125 two decimals") << Ext(0.125L) << two << "0,13";
-  QTest::newRow("-0.004 two decimals") << Ext(-0.004L) << two << "0,00";
-  QTest::newRow("2.5e20 one decimal") << Ext(2.5e20L) << one << "2,5E20";
-  QTest::newRow("1e18 two decimals") << Ext(1e18L) << two << "1E18";
-  QTest::newRow("1000000000000004995 one decimal") << Ext(1000000000000004995.0L) << one << "1E18";
+  QTest::newRow("-1234.567 one decimal") << Ext(Nearest("-1234.567")) << one << "-1234,6";
+  QTest::newRow("0.125 two decimals") << Ext(Nearest("0.125")) << two << "0,13";
+  QTest::newRow("-0.004 two decimals") << Ext(Nearest("-0.004")) << two << "0,00";
+  QTest::newRow("2.5e20 one decimal") << Ext(Nearest("2.5e20")) << one << "2,5E20";
+  QTest::newRow("1e18 two decimals") << Ext(Nearest("1e18")) << two << "1E18";
+  QTest::newRow("1000000000000004995 one decimal")
+      << Ext(Nearest("1000000000000004995")) << one << "1E18";
   QTest::newRow("1000000000000005000 two decimals")
-      << Ext(1000000000000005000.0L) << two << "1,00000000000001E18";
+      << Ext(Nearest("1000000000000005000")) << two << "1,00000000000001E18";
 }
 
 void NumberFormatTest::followsTheDecimalMark() {
@@ -158,20 +161,19 @@ void NumberFormatTest::followsTheDecimalMark() {
 void NumberFormatTest::takesOnlyNumberPatterns() {
   using Format = decltype(&text::FormatNumber);
   using Settings = const text::TextSettings&;
-  static_assert(!std::is_invocable_v<Format, const char*, long double, Settings>);
-  static_assert(!std::is_invocable_v<Format, std::string, long double, Settings>);
-  static_assert(!std::is_invocable_v<Format, int, long double, Settings>);
-  QVERIFY((std::is_invocable_v<Format, NumberPattern, long double, Settings>));
+  static_assert(!std::is_invocable_v<Format, const char*, text::Extended, Settings>);
+  static_assert(!std::is_invocable_v<Format, std::string, text::Extended, Settings>);
+  static_assert(!std::is_invocable_v<Format, int, text::Extended, Settings>);
+  QVERIFY((std::is_invocable_v<Format, NumberPattern, text::Extended, Settings>));
 }
 
 void NumberFormatTest::rejectsNonFiniteValues() {
-  const long double infinity = std::numeric_limits<long double>::infinity();
+  const text::Extended infinity = extended_values::Infinity();
   QVERIFY_THROWS_EXCEPTION(text::ArithmeticError, text::FormatNumber(NumberPattern::OneDecimal,
                                                                      infinity, kPointAndColonTime));
-  QVERIFY_THROWS_EXCEPTION(
-      text::ArithmeticError,
-      text::FormatNumber(NumberPattern::OneDecimal, std::numeric_limits<long double>::quiet_NaN(),
-                         kPointAndColonTime));
+  QVERIFY_THROWS_EXCEPTION(text::ArithmeticError,
+                           text::FormatNumber(NumberPattern::OneDecimal,
+                                              extended_values::QuietNaN(), kPointAndColonTime));
 }
 
 // The windows hand in the process-wide settings; writing must follow what it is handed,
@@ -179,7 +181,7 @@ void NumberFormatTest::rejectsNonFiniteValues() {
 void NumberFormatTest::usesTheGivenSettingsNotTheProcessWide() {
   const text::TextSettings saved = text::CurrentTextSettings();
   text::SetCurrentTextSettings(kPointAndColonTime);
-  QCOMPARE(Q(text::FormatNumber(NumberPattern::OneDecimal, 2.25L, kCommaAndColonTime)),
+  QCOMPARE(Q(text::FormatNumber(NumberPattern::OneDecimal, Nearest("2.25"), kCommaAndColonTime)),
            QString("2,3"));
   text::SetCurrentTextSettings(saved);
 }

@@ -1,6 +1,4 @@
 #include <QtTest>
-#include <cfloat>
-#include <cmath>
 
 #include "shared/text/number_parse.h"
 #include "shared/text/text_errors.h"
@@ -21,7 +19,12 @@ class NumberParseTest : public QObject {
 
 namespace {
 
-void Valid(const char* locale, const char* input, long double expected) {
+using extended_values::Largest;
+using extended_values::LeastNormal;
+using extended_values::LeastSubnormal;
+using extended_values::Nearest;
+
+void Valid(const char* locale, const char* input, text::Extended expected) {
   QTest::addRow("%s %s", locale, input)
       << QString(locale) << QString::fromUtf8(input) << true << Ext(expected);
 }
@@ -39,51 +42,51 @@ void NumberParseTest::parse_data() {
   QTest::addColumn<bool>("valid");
   QTest::addColumn<ExtendedValue>("expected");
 
-  Valid(",:", "1,5", 1.5L);
-  Valid(",:", " -1,5 ", -1.5L);
-  Valid(",:", ",5", 0.5L);
+  Valid(",:", "1,5", Nearest("1.5"));
+  Valid(",:", " -1,5 ", Nearest("-1.5"));
+  Valid(",:", ",5", Nearest("0.5"));
   Valid(",:", "5,", 5);
   Valid(",:", ",", 0);
   Valid(",:", "+7", 7);
-  Valid(",:", "007,50", 7.5L);
+  Valid(",:", "007,50", Nearest("7.5"));
   Valid(",:", "1e3", 1000);
-  Valid(",:", "1,5E-2", 0.015L);
+  Valid(",:", "1,5E-2", Nearest("0.015"));
   Valid(",:", "1e", 1);
   Valid(",:", "1e+", 1);
   Valid(",:", "1e-", 1);
   Valid(",:", ",e5", 0);
-  Valid(",:", "0,1", 0.1L);
+  Valid(",:", "0,1", Nearest("0.1"));
   Valid(",:", "2387", 2387);
-  Valid(",:", "-1234,5678", -1234.5678L);
-  Valid(",:", "123456789012345678901234567890", 123456789012345678901234567890.0L);
-  Valid(",:", "0,000000000000000000000000000000000000000001", 1e-42L);
-  Valid(",:", "18446744073709551615", 18446744073709551615.0L);
+  Valid(",:", "-1234,5678", Nearest("-1234.5678"));
+  Valid(",:", "123456789012345678901234567890", Nearest("123456789012345678901234567890"));
+  Valid(",:", "0,000000000000000000000000000000000000000001", Nearest("1e-42"));
+  Valid(",:", "18446744073709551615", Nearest("18446744073709551615"));
   // Halfway between two extended neighbours: ties to even, then one past the tie.
-  Valid(",:", "18446744073709551617", 18446744073709551616.0L);
-  Valid(",:", "18446744073709551619", 18446744073709551620.0L);
-  Valid(",:", "18446744073709551617,000000000000000000001", 18446744073709551618.0L);
+  Valid(",:", "18446744073709551617", Nearest("18446744073709551616"));
+  Valid(",:", "18446744073709551619", Nearest("18446744073709551620"));
+  Valid(",:", "18446744073709551617,000000000000000000001", Nearest("18446744073709551618"));
 
   // Exponent digits are read only while the exponent is below 500.
   Valid(",:", "1e0000000003", 1000);
-  Valid(",:", "1e499", 1e499L);
-  Valid(",:", "1e4932", 1e4932L);
-  Valid(",:", "1e-4932", 1e-4932L);
+  Valid(",:", "1e499", Nearest("1e499"));
+  Valid(",:", "1e4932", Nearest("1e4932"));
+  Valid(",:", "1e-4932", Nearest("1e-4932"));
   Invalid(",:", "1e5000");
   Invalid(",:", "1e-5000");
   Invalid(",:", "1e4933");
   Invalid(",:", "0,1e4934");
-  Valid(",:", "0,1e4933", 1e4932L);
-  Valid(",:", "1,18973149535723176502e4932", LDBL_MAX);
+  Valid(",:", "0,1e4933", Nearest("1e4932"));
+  Valid(",:", "1,18973149535723176502e4932", Largest());
   Invalid(",:", "1,18973149535723176509e4932");
-  Valid(",:", "-1,18973149535723176502e4932", -LDBL_MAX);
+  Valid(",:", "-1,18973149535723176502e4932", -Largest());
 
   // Tiny values become subnormals or zero without error.
-  Valid(",:", "3,36210314311209350626e-4932", LDBL_MIN);
-  Valid(",:", "3,6451995318824746025e-4951", LDBL_TRUE_MIN);
-  Valid(",:", "1e-4950", 1e-4950L);
-  Valid(",:", "2e-4951", LDBL_TRUE_MIN);
+  Valid(",:", "3,36210314311209350626e-4932", LeastNormal());
+  Valid(",:", "3,6451995318824746025e-4951", LeastSubnormal());
+  Valid(",:", "1e-4950", Nearest("1e-4950"));
+  Valid(",:", "2e-4951", LeastSubnormal());
   Valid(",:", "1e-4951", 0);
-  Valid(",:", "-1e-4999", -0.0L);
+  Valid(",:", "-1e-4999", Nearest("-0"));
 
   Invalid(",:", "");
   Invalid(",:", "   ");
@@ -103,11 +106,11 @@ void NumberParseTest::parse_data() {
   Invalid(",:", "1,5 kg");
   Invalid(",:", "１");  // a full-width digit is no digit
 
-  Valid(".:", "1.5", 1.5L);
-  Valid(".:", " -1.5 ", -1.5L);
+  Valid(".:", "1.5", Nearest("1.5"));
+  Valid(".:", " -1.5 ", Nearest("-1.5"));
   Valid(".:", ".", 0);
-  Valid(".:", "1.5E-2", 0.015L);
-  Valid(".:", "11120.75", 11120.75L);
+  Valid(".:", "1.5E-2", Nearest("0.015"));
+  Valid(".:", "11120.75", Nearest("11120.75"));
   Invalid(".:", "1,5");
   Invalid(".:", "1.000.000");
 }
@@ -123,9 +126,9 @@ void NumberParseTest::parse() {
     QVERIFY_THROWS_EXCEPTION(ConversionError, text::ParseNumber(U(input), settings));
     return;
   }
-  const long double value = text::ParseNumber(U(input), settings);
+  const text::Extended value = text::ParseNumber(U(input), settings);
   QCOMPARE(value, expected.value);
-  QCOMPARE(std::signbit(value), std::signbit(expected.value));
+  QCOMPARE(text::IsNegative(value), text::IsNegative(expected.value));
 }
 
 void NumberParseTest::errorMessageNamesTheText_data() {
@@ -159,10 +162,10 @@ void NumberParseTest::errorMessageNamesTheText() {
 void NumberParseTest::usesTheGivenSettingsNotTheProcessWide() {
   const text::TextSettings saved = text::CurrentTextSettings();
   text::SetCurrentTextSettings(kPointAndColonTime);
-  QCOMPARE(text::ParseNumber(U"2,5", kCommaAndColonTime), 2.5L);
+  QCOMPARE(text::ParseNumber(U"2,5", kCommaAndColonTime), text::Extended(2.5));
   QVERIFY_THROWS_EXCEPTION(ConversionError, text::ParseNumber(U"2.5", kCommaAndColonTime));
   text::SetCurrentTextSettings(kCommaAndColonTime);
-  QCOMPARE(text::ParseNumber(U"2.5", kPointAndColonTime), 2.5L);
+  QCOMPARE(text::ParseNumber(U"2.5", kPointAndColonTime), text::Extended(2.5));
   text::SetCurrentTextSettings(saved);
 }
 

@@ -5,11 +5,10 @@
 #include <mpfr.h>
 
 #include <QtTest>
-#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -17,6 +16,9 @@
 #include "shared/text/number_parse.h"
 #include "shared/text/text_errors.h"
 #include "tests/text/text_test_support.h"
+
+using extended_values::Show;
+using text::Extended;
 
 class NumberReferenceTest : public QObject {
   Q_OBJECT
@@ -59,7 +61,7 @@ constexpr PatternInUse kPatternsInUse[] = {
 
 struct ReferenceValue {
   bool overflow = false;
-  long double value = 0;
+  Extended value = 0;
 };
 
 ReferenceValue MpfrRead(const std::string& canonical) {
@@ -71,7 +73,7 @@ ReferenceValue MpfrRead(const std::string& canonical) {
   mpfr_subnormalize(x, inexact, MPFR_RNDN);
   ReferenceValue reference;
   reference.overflow = mpfr_inf_p(x) != 0;
-  reference.value = mpfr_get_ld(x, MPFR_RNDN);
+  reference.value = extended_values::FromMpfr(x);
   mpfr_clear(x);
   return reference;
 }
@@ -162,12 +164,6 @@ std::string RandomDigits(std::size_t count, std::mt19937_64& random) {
   return first == std::string::npos ? std::string() : digits.substr(first);
 }
 
-QString Show(long double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.21Lg", value);  // Qt's own printf knows no long double
-  return QString::fromLatin1(text);
-}
-
 // Parses with our reader and compares with MPFR; returns a description of a mismatch or "".
 QString CheckParse(const DecimalValue& value, long writtenExponent, char32_t mark,
                    std::mt19937_64& random) {
@@ -179,11 +175,12 @@ QString CheckParse(const DecimalValue& value, long writtenExponent, char32_t mar
     shownInput = shownInput.left(40) + "..." + shownInput.right(30);
   }
   try {
-    const long double parsed = text::ParseNumber(input, settings);
+    const Extended parsed = text::ParseNumber(input, settings);
     if (reference.overflow) {
       return shownInput + ": expected an error, got " + Show(parsed);
     }
-    if (parsed != reference.value || std::signbit(parsed) != std::signbit(reference.value)) {
+    if (parsed != reference.value ||
+        text::IsNegative(parsed) != text::IsNegative(reference.value)) {
       return shownInput + ": got " + Show(parsed) + ", expected " + Show(reference.value);
     }
   } catch (const text::ConversionError&) {
@@ -294,10 +291,10 @@ std::string Increment(std::string digits) {
 
 // MPFR's first `count` decimal digits of a positive value, rounded to nearest with ties to
 // even; value ~ 0.digits * 10^exponent.
-std::string MpfrDigits(long double magnitude, std::size_t count, mpfr_exp_t& exponent) {
+std::string MpfrDigits(Extended magnitude, std::size_t count, mpfr_exp_t& exponent) {
   mpfr_t x;
   mpfr_init2(x, 64);
-  mpfr_set_ld(x, magnitude, MPFR_RNDN);
+  extended_values::SetMpfr(x, magnitude);
   char* raw = mpfr_get_str(nullptr, &exponent, 10, count, x, MPFR_RNDN);
   const std::string digits = raw;
   mpfr_free_str(raw);
@@ -307,13 +304,13 @@ std::string MpfrDigits(long double magnitude, std::size_t count, mpfr_exp_t& exp
 
 // Every digit of a value of 10^18 or more: it has at most four binary fraction digits, so at
 // most four decimal ones beyond its integer digits.
-std::string ExactDigitsFrom1e18(long double magnitude, mpfr_exp_t& exponent) {
+std::string ExactDigitsFrom1e18(Extended magnitude, mpfr_exp_t& exponent) {
   MpfrDigits(magnitude, 18, exponent);
   return MpfrDigits(magnitude, static_cast<std::size_t>(exponent) + 4, exponent);
 }
 
 // Whether going through the 18-digit form first would round the 15 digits the other way.
-bool TwoRoundingsDiffer(long double magnitude) {
+bool TwoRoundingsDiffer(Extended magnitude) {
   mpfr_exp_t exponent18 = 0;
   const std::string digits18 = MpfrDigits(magnitude, 18, exponent18);
   mpfr_exp_t exponent = 0;
@@ -322,7 +319,7 @@ bool TwoRoundingsDiffer(long double magnitude) {
 }
 
 // The general form: the exact value rounded once, half away from zero, to 15 digits.
-QString ReferenceGeneralForm(long double magnitude, const QString& sign, QChar mark) {
+QString ReferenceGeneralForm(Extended magnitude, const QString& sign, QChar mark) {
   mpfr_exp_t exponent = 0;
   const std::string exact = ExactDigitsFrom1e18(magnitude, exponent);
   std::string kept = exact.substr(0, 15);
@@ -344,17 +341,18 @@ QString ReferenceGeneralForm(long double magnitude, const QString& sign, QChar m
   return text + "E" + QString::number(decimalExponent);
 }
 
-QString ReferenceFormat(long double value, int decimals, QChar mark) {
+QString ReferenceFormat(Extended value, int decimals, QChar mark) {
   const QString zero = QString("0") + mark + QString(decimals, '0');
-  if (value == 0) {
+  if (value == Extended(0)) {
     return zero;
   }
-  const QString sign = value < 0 ? "-" : "";
-  if (std::fabs(value) >= 1e18L) {
-    return ReferenceGeneralForm(std::fabs(value), sign, mark);
+  const QString sign = text::IsNegative(value) ? "-" : "";
+  const Extended magnitude = text::Magnitude(value);
+  if (magnitude >= Extended(1e18)) {  // 10^18 is a double
+    return ReferenceGeneralForm(magnitude, sign, mark);
   }
   mpfr_exp_t exponent = 0;
-  const std::string digits = MpfrDigits(std::fabs(value), 18, exponent);
+  const std::string digits = MpfrDigits(magnitude, 18, exponent);
 
   std::string integerPart;
   std::string fractionPart;
@@ -383,9 +381,13 @@ QString ReferenceFormat(long double value, int decimals, QChar mark) {
   return sign + QString::fromStdString(whole) + mark + QString::fromStdString(fraction);
 }
 
-long double ExtendedFromParts(std::uint64_t significand, int unitExponent, bool negative) {
-  const long double magnitude = std::ldexp(static_cast<long double>(significand), unitExponent);
-  return negative ? -magnitude : magnitude;
+// Steps a value ulps units in the last place up (positive) or down in magnitude; past the
+// largest value it becomes infinite.
+Extended StepUlps(Extended value, int ulps) {
+  for (; ulps > 0 && text::IsFinite(value); --ulps)
+    value = extended_values::StepAwayFromZero(value);
+  for (; ulps < 0; ++ulps) value = extended_values::StepTowardZero(value);
+  return value;
 }
 
 }  // namespace
@@ -514,50 +516,50 @@ void NumberReferenceTest::formatMatchesReference() {
   std::uniform_int_distribution<int> power(-3, 27);
 
   FailureLog failures;
-  long double powersOfTen[31];
+  // The draws compute in the extended type itself, whose operations the soft extended test
+  // holds to the hardware's; the reference then takes whatever value results, exactly.
+  Extended powersOfTen[31];
   powersOfTen[0] = 1;
   for (int i = 1; i < 31; ++i) {
-    powersOfTen[i] = powersOfTen[i - 1] * 10;  // exact up to 10^27
+    powersOfTen[i] = text::Multiply(powersOfTen[i - 1], 10);  // exact up to 10^27
   }
   for (int i = 0; i < 4000; ++i) {
     const bool negative = random() % 2 == 0;
-    long double value = 0;
+    Extended value = 0;
     switch (i % 6) {
-      case 0:  // table-like values: an integer over a power of ten
-        value = static_cast<long double>(integer(random)) / powersOfTen[scale(random)];
+      case 0: {  // table-like values: an integer over a power of ten
+        const Extended numerator = integer(random);
+        value = text::Divide(numerator, powersOfTen[scale(random)]);
         break;
+      }
       case 1: {  // near ties of the second rounding: (2j + 1) / (2 * 10^n)
-        const long double tie = (2 * static_cast<long double>(integer(random) % 100000000) + 1) /
-                                (2 * powersOfTen[1 + random() % 2]);
-        value = tie;
-        for (int ulps = nearbyUlps(random); ulps != 0; ulps += ulps > 0 ? -1 : 1) {
-          value = std::nextafter(value, ulps > 0 ? 1e30L : 0.0L);
-        }
+        const Extended odd = 2 * (integer(random) % 100000000) + 1;
+        const Extended tie = text::Divide(odd, text::Multiply(2, powersOfTen[1 + random() % 2]));
+        value = StepUlps(tie, nearbyUlps(random));
         break;
       }
       case 2:  // random bits, magnitudes from 2^-12 to 2^62
-        value = ExtendedFromParts(random() | (std::uint64_t{1} << 63),
-                                  ordinaryExponent(random) - 63, false);
+        value = extended_values::Exact(random() | (std::uint64_t{1} << 63),
+                                       ordinaryExponent(random) - 63);
         break;
       case 3: {  // near powers of ten, 10^18 included
         const int p = i % 30 == 3 ? 18 : power(random);
-        value = p < 0 ? 1 / powersOfTen[-p] : powersOfTen[p];
-        for (int ulps = nearbyUlps(random); ulps != 0; ulps += ulps > 0 ? -1 : 1) {
-          value = std::nextafter(value, ulps > 0 ? 1e4000L : 0.0L);
-        }
+        value = p < 0 ? text::Divide(1, powersOfTen[-p]) : powersOfTen[p];
+        value = StepUlps(value, nearbyUlps(random));
         break;
       }
       case 4: {  // 15-digit ties of the general form
-        const long double digits16 = static_cast<long double>(integer(random)) * 10000 + 5000 +
-                                     static_cast<long double>(random() % 3) - 1;
-        value = digits16 * powersOfTen[3 + random() % 10];
+        const std::int64_t leading = integer(random);
+        const std::int64_t offByOne = static_cast<std::int64_t>(random() % 3) - 1;
+        const Extended digits16 = leading * 10000 + 5000 + offByOne;
+        value = text::Multiply(digits16, powersOfTen[3 + random() % 10]);
         break;
       }
       default:  // anywhere in the range, subnormals included
-        value = ExtendedFromParts(random() >> (i % 12 == 5 ? random() % 64 : 0),
-                                  anyExponent(random) - 63, false);
+        value = extended_values::Exact(random() >> (i % 12 == 5 ? random() % 64 : 0),
+                                       anyExponent(random) - 63);
         if (i % 24 == 5) {
-          value = ExtendedFromParts(random() >> (random() % 64), -16445, false);
+          value = extended_values::Exact(random() >> (random() % 64), -16445);
         }
         break;
     }
@@ -614,11 +616,8 @@ void NumberReferenceTest::formatGeneralFormNearTies() {
     if (nearest.overflow) {
       continue;
     }
-    long double value = nearest.value;
-    for (int ulps = i % 8 == 0 ? 0 : nearbyUlps(random); ulps != 0; ulps += ulps > 0 ? -1 : 1) {
-      value = std::nextafter(value, ulps > 0 ? 2 * value : 0.0L);
-    }
-    if (std::isinf(value)) {
+    const Extended value = StepUlps(nearest.value, i % 8 == 0 ? 0 : nearbyUlps(random));
+    if (!text::IsFinite(value)) {
       continue;
     }
     const int patternIndex = i / 4 % 4;
@@ -632,7 +631,7 @@ void NumberReferenceTest::formatGeneralFormNearTies() {
                        .arg(Show(value), pattern.notation, actual, expected));
     }
     ++checked;
-    twoRoundingsWouldDiffer += TwoRoundingsDiffer(std::fabs(value)) ? 1 : 0;
+    twoRoundingsWouldDiffer += TwoRoundingsDiffer(text::Magnitude(value)) ? 1 : 0;
   }
   QCOMPARE(failures.count(), 0);
   // Only the top decade's values beyond the range are passed over, and a good share of the
