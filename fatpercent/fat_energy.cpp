@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fatpercent/fat_energy.h"
 
 #include "shared/text/extended.h"

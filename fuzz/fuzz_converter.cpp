@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit converter from its value text, for any source and target index, as the window calls
 // it: no result for an index outside the lists or a text that is no number; otherwise a number
 // text with two decimals, and a unit converted to itself (km, celsius, kg, liter) is the value.

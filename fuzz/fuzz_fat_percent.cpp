@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fat percentage from its energy and fat texts, as the window calls it: "..." exactly when
 // a text is no number or the computation fails, and otherwise a number text with one decimal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FormatNumber and FormatInteger: every finite value is written in the pattern's shape and reads
 // back within half a unit of its last written digit; a value that is not finite raises an
 // arithmetic error; every 32-bit integer is written as the C library writes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ParseNumber against strtold: every text of the number syntax reads to the very bits that the
 // C library gives for it (C locale, decimal point); every other text, and only a value beyond
 // the extended range, is refused with a conversion error.

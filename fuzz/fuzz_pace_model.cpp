@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pace model: the pace factor from any time text and distance, and the whole table for any
 // double. A pace factor is finite, and from a valid time and a distance the window allows it
 // gives a table without failure; every table is 64 rows of the distance, two times that their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The solver from its three field texts, as the calculator window calls it, for any speed mode
 // index and any set of target flags: it solves the first flagged quantity and gives either that
 // quantity's failure text or a text its field can hold; it never reads the field it solves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ParseTime and FormatTime under any regional settings: a time that reads is a whole second of
 // one day; a written time has two-digit minutes and seconds below 60, and its seconds are the
 // value's cut (after rounding to whole milliseconds); a written time of less than a day reads

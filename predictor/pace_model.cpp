@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "predictor/pace_model.h"
 
 #include "shared/text/number_format.h"

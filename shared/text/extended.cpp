@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/extended.h"
 
 #include <cmath>

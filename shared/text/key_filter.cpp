@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/key_filter.h"
 
 namespace text {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/load_text_settings.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/number_format.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/soft_extended.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/text_errors.h"
 
 namespace text {

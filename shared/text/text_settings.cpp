@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/text_settings.h"
 
 namespace text {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/time_text.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the process-wide text settings, one field a line, for the test that runs it in a child
 // process with the regional settings of its environment. With no argument it loads them first;
 // "unloaded" prints what a program holds before it loads them; "set-then-load" loads them over

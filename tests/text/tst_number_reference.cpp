@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Seeded random number texts and values checked against an independent exact reference:
 // MPFR reads and rounds the texts, and writes the 18-digit forms that the fixed form starts from
 // and the exact digits that the general form rounds.

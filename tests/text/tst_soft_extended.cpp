@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The software extended type against the x87 hardware, bit for bit: millions of seeded random
 // operations, weighted towards the edges (subnormals, the overflow border, ties, signed zeros,
 // huge and tiny ratios), and the same errors from the checked functions. Built only where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/detail/big_unsigned.h"
 
 #include <algorithm>

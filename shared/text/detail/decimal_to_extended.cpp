@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/detail/decimal_to_extended.h"
 
 #include <algorithm>

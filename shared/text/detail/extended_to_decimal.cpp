@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/detail/extended_to_decimal.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/detail/natural_log.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shared/text/detail/utf8.h"
 
 namespace text::detail {
