@@ -3,20 +3,30 @@
 # The suite on 64-bit ARM without ARM hardware: cross-built with Debian's g++-aarch64-linux-gnu
 # against the multiarch arm64 Qt, its tests run under qemu-user, and the texts of one large seeded
 # run compared byte for byte with the ones the x86-64 build writes.
-#   tools/cross_aarch64.sh CROSS_BUILD_DIR HOST_BUILD_DIR
+#   tools/cross_aarch64.sh [--skip-without-arm64-sources] CROSS_BUILD_DIR HOST_BUILD_DIR
 # HOST_BUILD_DIR is a configured native build with tests; its print_texts is built here.
-# The GUI monkey, the package test and the tests on an X display stay on the native build: the
-# monkey and the package test are the slow ones and check nothing that depends on the processor.
-# So does the text settings test: it starts a child program with QProcess, whose clone flags
-# Debian 12's qemu-user refuses ("fork failure: Invalid argument"); what it checks is Qt's
-# locale, not our arithmetic.
+# The arm64 packages come from Debian's own mirrors, which carry every architecture. Ubuntu keeps
+# arm64 on another server (ports.ubuntu.com) that its amd64 sources do not name, so adding the
+# architecture there would break apt-get update; the check then stops with the reason, or with
+# --skip-without-arm64-sources (as ./run test passes) says it was skipped and succeeds.
+# Every test runs under qemu-user except those that start another program with QProcess, whose
+# clone flags Debian 12's qemu-user refuses ("fork failure: Invalid argument"): the text settings
+# test (a child per locale) and the X clipboard test that reads the copy with xclip. (The GUI
+# monkey's supervisor is left out the same way: the cross build runs its passes directly.) The
+# package test stays native too: it checks the packages' files, which no processor changes.
+# All of them run in the native builds.
 set -Eeuo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+skip_without_sources=false
+if [ "${1-}" = --skip-without-arm64-sources ]; then
+  skip_without_sources=true
+  shift
+fi
 cross_dir=$1
 host_dir=$2
 jobs=$(nproc)
-skipped_tests='_monkey$|^package_contents$|_x11$|^tst_text_settings$'
+skipped_tests='^tst_text_settings$|^tst_string_grid_x11$|^package_contents$'
 
 step=""
 step_started=$SECONDS
@@ -53,6 +63,23 @@ install_cross_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Whether apt can get arm64 packages: it already has them, or the system is Debian.
+arm64_sources_known() {
+  dpkg-query -W -f='${Status}' qt6-base-dev:arm64 2>/dev/null | grep -q 'ok installed' && return
+  local id=""
+  [ -r /etc/os-release ] && id=$(. /etc/os-release && echo "${ID-}")
+  [ "$id" = debian ]
+}
+if ! arm64_sources_known; then
+  reason="the arm64 packages are not in this system's package sources (Debian's mirrors have them)"
+  if $skip_without_sources; then
+    echo "== aarch64: check skipped: $reason"
+    exit 0
+  fi
+  echo "aarch64 check impossible here: $reason" >&2
+  exit 1
+fi
 
 begin "install the cross compiler, qemu-user and the arm64 libraries"
 install_cross_packages
