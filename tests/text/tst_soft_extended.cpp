@@ -242,6 +242,8 @@ void SoftExtendedTest::randomOperations() {
   const std::uint64_t count = Operations();
   OperandSource source(20261214);
   std::uint64_t checkedErrors = 0;
+  // What the results were, so that a change of the draw that stops reaching an edge shows.
+  std::uint64_t zeros = 0, subnormals = 0, specials = 0;
   for (std::uint64_t i = 0; i < count; ++i) {
     const Operation operation = kOperations[i % 4];
     const SoftExtended a = source.Value();
@@ -256,6 +258,9 @@ void SoftExtendedTest::randomOperations() {
              Describe(soft))
                 .constData());
     }
+    zeros += soft.IsZero() ? 1 : 0;
+    subnormals += soft.biasedExponent() == 0 && !soft.IsZero() ? 1 : 0;
+    specials += soft.IsFinite() ? 0 : 1;
     text::Extended checked{};
     const Outcome outcome = Checked(operation, a, b, checked);
     QCOMPARE(int(outcome), int(Expected(operation, hardwareA, hardwareB, hardware)));
@@ -265,8 +270,16 @@ void SoftExtendedTest::randomOperations() {
       ++checkedErrors;
     }
   }
+  qInfo(
+      "%llu operations, bit for bit: %llu zero, %llu subnormal and %llu infinite or undefined "
+      "results; %llu checked errors",
+      static_cast<unsigned long long>(count), static_cast<unsigned long long>(zeros),
+      static_cast<unsigned long long>(subnormals), static_cast<unsigned long long>(specials),
+      static_cast<unsigned long long>(checkedErrors));
   // The operands must reach the borders, not only the middle of the range.
   QVERIFY(checkedErrors > count / 100);
+  QVERIFY(subnormals > count / 100);
+  QVERIFY(zeros > count / 1000);
 }
 
 Q_DECLARE_METATYPE(SoftExtended)
