@@ -26,17 +26,12 @@ class NumberReferenceTest : public QObject {
 
  private slots:
   void initTestCase();
-  void cleanupTestCase();
   void parseOrdinaryTexts();
   void parseAcrossTheRange();
   void parseNearMidpoints();
   void parseVeryLongMidpoints();
   void formatMatchesReference();
   void formatGeneralFormNearTies();
-
- private:
-  mpfr_exp_t savedEmin_ = 0;
-  mpfr_exp_t savedEmax_ = 0;
 };
 
 namespace {
@@ -58,7 +53,7 @@ constexpr PatternInUse kPatternsInUse[] = {
     {"####0.#0", text::NumberPattern::TwoDecimals, 2},
 };
 
-// ---- Reading: MPFR at 64 bits with the extended exponent range and subnormals.
+// ---- Reading: MPFR's nearest extended value; beyond the range it is an infinity.
 
 struct ReferenceValue {
   bool overflow = false;
@@ -66,17 +61,8 @@ struct ReferenceValue {
 };
 
 ReferenceValue MpfrRead(const std::string& canonical) {
-  mpfr_t x;
-  mpfr_init2(x, 64);
-  char* end = nullptr;
-  int inexact = mpfr_strtofr(x, canonical.c_str(), &end, 10, MPFR_RNDN);
-  inexact = mpfr_check_range(x, inexact, MPFR_RNDN);
-  mpfr_subnormalize(x, inexact, MPFR_RNDN);
-  ReferenceValue reference;
-  reference.overflow = mpfr_inf_p(x) != 0;
-  reference.value = extended_values::FromMpfr(x);
-  mpfr_clear(x);
-  return reference;
+  const Extended value = extended_values::Nearest(canonical.c_str());
+  return {!text::IsFinite(value), value};
 }
 
 // A decimal value digits * 10^exponent, digits without leading zeros.
@@ -396,16 +382,6 @@ Extended StepUlps(Extended value, int ulps) {
 void NumberReferenceTest::initTestCase() {
   // MPFR may read the C library's decimal point; the program under test must not care.
   std::setlocale(LC_NUMERIC, "C");
-  savedEmin_ = mpfr_get_emin();
-  savedEmax_ = mpfr_get_emax();
-  // The extended format: values below 2^16384, least subnormal 2^-16445 = 0.5 * 2^-16444.
-  QVERIFY(mpfr_set_emin(-16444) == 0);
-  QVERIFY(mpfr_set_emax(16384) == 0);
-}
-
-void NumberReferenceTest::cleanupTestCase() {
-  mpfr_set_emin(savedEmin_);
-  mpfr_set_emax(savedEmax_);
 }
 
 void NumberReferenceTest::parseOrdinaryTexts() {
