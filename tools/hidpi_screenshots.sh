@@ -13,18 +13,8 @@ scales=("$@")
 [ ${#scales[@]} -gt 0 ] || scales=(1 1.5 2)
 mkdir -p "$out"
 
-display=:93
-Xvfb $display -screen 0 2560x1600x24 >/dev/null 2>&1 &
-xvfb_pid=$!
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-unset QT_QPA_PLATFORM
-sleep 1
+. "$(dirname "$0")/virtual_display.sh"
+open_virtual_display :93 2560x1600x24
 
 scale=1
 # Starts a program at the current scale and waits for its window, whose id lands in $win.

@@ -8,18 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/docs
 mkdir -p "$out"
 
-display=:91
-Xvfb $display -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb_pid=$!
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-unset QT_QPA_PLATFORM
-sleep 1
+. "$(dirname "$0")/virtual_display.sh"
+open_virtual_display :91 1024x768x24
 
 # Starts a program in the given locale and waits for its window, whose id lands in $win.
 start() {  # locale, program path, window title
