@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/units.h"
 
-#include <array>
+#include <vector>
 
 #include "shared/text/extended.h"
 #include "shared/text/number_format.h"
@@ -15,97 +15,102 @@ using text::Extended;
 
 enum class UnitKind { Length, Temperature, Weight, Volume };
 
-// A source unit's factor turns its value into the kind's base unit: km, kg or liter.
-// Temperatures have none; their base unit is Celsius.
-struct SourceUnit {
+// A unit of one kind, as the source list or the target list shows it. Its factor turns a value
+// into the kind's base unit (km, kg, liter) when it is the source, and a value in the base unit
+// into it when it is the target. Temperatures go through Celsius by their scale instead.
+struct Unit {
   std::u32string_view name;
   UnitKind kind;
-  Extended factor;
+  Extended factor = 1;
+  bool fahrenheit = false;  // 1.8 degrees to one of Celsius, starting 32 above its zero
 };
 
-constexpr std::array<SourceUnit, 12> kSourceUnits{{
-    {U"km", UnitKind::Length, 1},
-    {U"miles", UnitKind::Length, text::ExtendedDecimal(1609, 3)},
-    {U"meter", UnitKind::Length, text::ExtendedDecimal(1, 3)},
-    {U"yards", UnitKind::Length, text::ExtendedDecimal(9144, 7)},
-    {U"foot", UnitKind::Length, text::ExtendedDecimal(3048, 7)},
-    {U"inch", UnitKind::Length, text::ExtendedDecimal(254, 7)},
-    {U"celsius", UnitKind::Temperature, 1},
-    {U"fahrenheit", UnitKind::Temperature, 1},
-    {U"lb ", UnitKind::Weight, text::ExtendedDecimal(45359, 5)},
-    {U"kg", UnitKind::Weight, 1},
-    {U"gallon", UnitKind::Volume, text::ExtendedDecimal(378541, 5)},
-    {U"liter", UnitKind::Volume, 1},
-}};
+const std::vector<Unit>& SourceUnits() {
+  static const std::vector<Unit> units{
+      {U"km", UnitKind::Length, 1},
+      {U"miles", UnitKind::Length, text::ExtendedDecimal(1609, 3)},
+      {U"meter", UnitKind::Length, text::ExtendedDecimal(1, 3)},
+      {U"yards", UnitKind::Length, text::ExtendedDecimal(9144, 7)},
+      {U"foot", UnitKind::Length, text::ExtendedDecimal(3048, 7)},
+      {U"inch", UnitKind::Length, text::ExtendedDecimal(254, 7)},
+      {U"celsius", UnitKind::Temperature},
+      {U"fahrenheit", UnitKind::Temperature, 1, true},
+      // The pound's blank is the list's own, where the target list has none: the two lists
+      // were written apart, and the window shows them as they are.
+      {U"lb ", UnitKind::Weight, text::ExtendedDecimal(45359, 5)},
+      {U"kg", UnitKind::Weight, 1},
+      {U"gallon", UnitKind::Volume, text::ExtendedDecimal(378541, 5)},
+      {U"liter", UnitKind::Volume, 1},
+  };
+  return units;
+}
 
-constexpr int kFahrenheitSource = 7;
-
-// The length target factors are the doubles nearest to the reciprocals of the source
-// factors, not extended reciprocals, so that results match the doubles' last digits.
-constexpr std::array<double, 6> kLengthTargetFactors{
-    1.0, 0.6215040397762586, 1000.0, 1093.6132983377079, 3280.839895013123, 39370.07874015748,
-};
+// The length factors are the doubles nearest to the reciprocals of the source factors, not
+// extended reciprocals, so that results match the doubles' last digits. Pounds and gallons have
+// constants of their own rather than reciprocals: pounds to pounds is a little off the input.
+const std::vector<Unit>& TargetUnits() {
+  static const std::vector<Unit> units{
+      {U"km", UnitKind::Length, 1.0},
+      {U"miles", UnitKind::Length, 0.6215040397762586},
+      {U"meter", UnitKind::Length, 1000.0},
+      {U"yards", UnitKind::Length, 1093.6132983377079},
+      {U"foot", UnitKind::Length, 3280.839895013123},
+      {U"inch", UnitKind::Length, 39370.07874015748},
+      {U"fahrenheit", UnitKind::Temperature, 1, true},
+      {U"celsius", UnitKind::Temperature},
+      {U"lb", UnitKind::Weight, text::ExtendedDecimal(22046, 4)},
+      {U"kg", UnitKind::Weight, 1},
+      {U"gallon", UnitKind::Volume, text::ExtendedDecimal(26417, 5)},
+      {U"liter", UnitKind::Volume, 1},
+  };
+  return units;
+}
 
 constexpr Extended kFahrenheitScale = text::ExtendedDecimal(18, 1);
 constexpr Extended kFahrenheitOffset = 32;
-// Separate constants rather than reciprocals: pounds to pounds is a little off the input.
-constexpr Extended kPoundsPerKilogram = text::ExtendedDecimal(22046, 4);
-constexpr Extended kGallonsPerLiter = text::ExtendedDecimal(26417, 5);
 
-// The first entry of the two-entry target lists: fahrenheit, lb or gallon.
-constexpr int kFirstTarget = 0;
-
-const std::vector<std::u32string>& TargetNames(UnitKind kind) {
-  static const std::vector<std::u32string> length{U"km",    U"miles", U"meter",
-                                                  U"yards", U"foot",  U"inch"};
-  static const std::vector<std::u32string> temperature{U"fahrenheit", U"celsius"};
-  static const std::vector<std::u32string> weight{U"lb", U"kg"};
-  static const std::vector<std::u32string> volume{U"gallon", U"liter"};
-  switch (kind) {
-    case UnitKind::Length:
-      return length;
-    case UnitKind::Temperature:
-      return temperature;
-    case UnitKind::Weight:
-      return weight;
-    case UnitKind::Volume:
-      return volume;
+// The target units of one kind, in list order.
+std::vector<const Unit*> TargetsOf(UnitKind kind) {
+  std::vector<const Unit*> targets;
+  for (const Unit& unit : TargetUnits()) {
+    if (unit.kind == kind) targets.push_back(&unit);
   }
-  return length;
+  return targets;
 }
 
-const SourceUnit* FindSource(int sourceIndex) {
-  if (sourceIndex < 0 || sourceIndex >= static_cast<int>(kSourceUnits.size())) return nullptr;
-  return &kSourceUnits[static_cast<std::size_t>(sourceIndex)];
+std::vector<std::u32string> NamesOf(const std::vector<const Unit*>& units) {
+  std::vector<std::u32string> names;
+  for (const Unit* unit : units) names.emplace_back(unit->name);
+  return names;
 }
 
-Extended ConvertTemperature(int sourceIndex, int targetIndex, Extended value) {
+const Unit* FindSource(int sourceIndex) {
+  const std::vector<Unit>& sources = SourceUnits();
+  if (sourceIndex < 0 || sourceIndex >= static_cast<int>(sources.size())) return nullptr;
+  return &sources[static_cast<std::size_t>(sourceIndex)];
+}
+
+Extended ConvertTemperature(const Unit& source, const Unit& target, Extended value) {
   const Extended celsius =
-      sourceIndex == kFahrenheitSource
-          ? text::Divide(text::Subtract(value, kFahrenheitOffset), kFahrenheitScale)
-          : value;
-  if (targetIndex == kFirstTarget) {
+      source.fahrenheit ? text::Divide(text::Subtract(value, kFahrenheitOffset), kFahrenheitScale)
+                        : value;
+  if (target.fahrenheit) {
     return text::Add(text::Multiply(celsius, kFahrenheitScale), kFahrenheitOffset);
   }
   return celsius;
 }
 
-Extended Convert(int sourceIndex, const SourceUnit& source, int targetIndex, Extended value) {
+// A length goes through km; a weight or a volume is multiplied once, by the two factors'
+// product. Each order is the one whose last digits the results keep.
+Extended Convert(const Unit& source, const Unit& target, Extended value) {
   switch (source.kind) {
     case UnitKind::Length:
-      return text::Multiply(
-          text::Multiply(value, source.factor),
-          static_cast<Extended>(kLengthTargetFactors[static_cast<std::size_t>(targetIndex)]));
+      return text::Multiply(text::Multiply(value, source.factor), target.factor);
     case UnitKind::Temperature:
-      return ConvertTemperature(sourceIndex, targetIndex, value);
+      return ConvertTemperature(source, target, value);
     case UnitKind::Weight:
-      return text::Multiply(value, targetIndex == kFirstTarget
-                                       ? text::Multiply(source.factor, kPoundsPerKilogram)
-                                       : source.factor);
     case UnitKind::Volume:
-      return text::Multiply(value, targetIndex == kFirstTarget
-                                       ? text::Multiply(source.factor, kGallonsPerLiter)
-                                       : source.factor);
+      return text::Multiply(value, text::Multiply(source.factor, target.factor));
   }
   return value;
 }
@@ -115,34 +120,40 @@ Extended Convert(int sourceIndex, const SourceUnit& source, int targetIndex, Ext
 const std::vector<std::u32string>& SourceUnitNames() {
   static const std::vector<std::u32string> names = [] {
     std::vector<std::u32string> all;
-    for (const SourceUnit& unit : kSourceUnits) all.emplace_back(unit.name);
+    for (const Unit& unit : SourceUnits()) all.emplace_back(unit.name);
     return all;
   }();
   return names;
 }
 
+// The first four lengths: the list the window was laid out with.
 const std::vector<std::u32string>& StartupTargetUnitNames() {
-  static const std::vector<std::u32string> names{U"km", U"miles", U"meter", U"yards"};
+  static const std::vector<std::u32string> names = [] {
+    std::vector<const Unit*> lengths = TargetsOf(UnitKind::Length);
+    lengths.resize(4);
+    return NamesOf(lengths);
+  }();
   return names;
 }
 
 std::optional<std::vector<std::u32string>> TargetUnitsFor(int sourceIndex) {
-  const SourceUnit* source = FindSource(sourceIndex);
+  const Unit* source = FindSource(sourceIndex);
   if (!source) return std::nullopt;
-  return TargetNames(source->kind);
+  return NamesOf(TargetsOf(source->kind));
 }
 
 std::optional<std::u32string> ConvertUnits(int sourceIndex, int targetIndex,
                                            std::u32string_view valueText,
                                            const text::TextSettings& settings) {
-  const SourceUnit* source = FindSource(sourceIndex);
+  const Unit* source = FindSource(sourceIndex);
   if (!source) return std::nullopt;
-  const int targetCount = static_cast<int>(TargetNames(source->kind).size());
-  if (targetIndex < 0 || targetIndex >= targetCount) return std::nullopt;
+  const std::vector<const Unit*> targets = TargetsOf(source->kind);
+  if (targetIndex < 0 || targetIndex >= static_cast<int>(targets.size())) return std::nullopt;
+  const Unit& target = *targets[static_cast<std::size_t>(targetIndex)];
   try {
     const Extended value = text::ParseNumber(valueText, settings);
-    return text::FormatNumber(text::NumberPattern::TwoDecimals,
-                              Convert(sourceIndex, *source, targetIndex, value), settings);
+    return text::FormatNumber(text::NumberPattern::TwoDecimals, Convert(*source, target, value),
+                              settings);
   } catch (const text::ConversionError&) {
   } catch (const text::ArithmeticError&) {
   }

@@ -32,7 +32,7 @@ endfunction()
 
 # A static library of ours with its namespaced alias, e.g.
 #   suite_library(frame_text ALIAS frame::text SOURCES a.cpp b.cpp LIBS Qt6::Core)
-# Includes are written from the project root ("shared/text/number_text.h").
+# Includes are written from the project root ("shared/text/number_format.h").
 function(suite_library target)
   cmake_parse_arguments(ARG "" "ALIAS" "SOURCES;LIBS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})

@@ -13,7 +13,7 @@
 #include "shared/about/link_label.h"
 #include "shared/about/maker_details.h"
 #include "shared/controls/window_look.h"
-#include "url_catcher.h"
+#include "tests/support/url_catcher.h"
 
 using about::AboutDialog;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "shared/about/link_label.h"
-#include "url_catcher.h"
+#include "tests/support/url_catcher.h"
 
 using about::LinkLabel;
 

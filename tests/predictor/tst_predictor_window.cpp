@@ -25,7 +25,7 @@
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
-#include "tests/about/url_catcher.h"
+#include "tests/support/url_catcher.h"
 #include "tests/support/foreign_input.h"
 #include "tests/support/message_box_closer.h"
 
@@ -310,22 +310,22 @@ class TestPredictorWindow : public QObject {
   void enterInEachControl_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("distance box beeps") << "SpinEdit1" << false;
-    QTest::newRow("time box") << "MaskEdit1" << true;
-    QTest::newRow("grid") << "ColorStringGrid1" << true;
-    QTest::newRow("page tabs") << "tabs" << true;
-    QTest::newRow("Afslut focused") << "BitBtn3" << true;
+    QTest::newRow("distance box beeps") << "recordDistance" << false;
+    QTest::newRow("time box") << "recordTime" << true;
+    QTest::newRow("grid") << "predictionTable" << true;
+    QTest::newRow("page tabs") << "pages tabBar" << true;
+    QTest::newRow("Afslut focused") << "closeButton" << true;
   }
   void enterInEachControl() {
     QFETCH(QString, control);
     QFETCH(bool, closes);
     Fixture f;
     QVERIFY(f.ready());
-    const QMap<QString, QWidget*> controls = {{"SpinEdit1", f.recordDistance()},
-                                              {"MaskEdit1", f.recordTime()},
-                                              {"ColorStringGrid1", f.predictionTable()},
-                                              {"BitBtn3", f.closeButton()},
-                                              {"tabs", f.pages()->tabBar()}};
+    const QMap<QString, QWidget*> controls = {{"recordDistance", f.recordDistance()},
+                                              {"recordTime", f.recordTime()},
+                                              {"predictionTable", f.predictionTable()},
+                                              {"closeButton", f.closeButton()},
+                                              {"pages tabBar", f.pages()->tabBar()}};
     QWidget* target = controls.value(control);
     target->setFocus();
     QVERIFY(target->hasFocus());
