@@ -17,6 +17,7 @@
 #include "shared/controls/bevel.h"
 #include "shared/controls/computed_text.h"
 #include "shared/controls/masked_time_edit.h"
+#include "shared/controls/placed_edit.h"
 #include "shared/controls/placed_label.h"
 #include "shared/controls/typed_key_filter.h"
 #include "shared/shell/about_command.h"
@@ -42,12 +43,6 @@ QLabel* PlaceHeading(const QString& caption, int left, int top, QWidget* parent)
   label->setFont(font);
   label->adjustSize();
   return label;
-}
-
-QLineEdit* PlaceEdit(int left, int top, QWidget* parent) {
-  auto* edit = new QLineEdit(QStringLiteral("0"), parent);
-  edit->setGeometry(QRect(QPoint(left, top), kEditSize));
-  return edit;
 }
 
 // A target box: no caption and no tab stop; a click still ticks it.
@@ -110,15 +105,15 @@ void CalculatorWindow::createSolverControls() {
 
   distanceLabel_ = controls::PlaceLabel(QStringLiteral("Distance (km):"), 24, 48, area);
   distanceLabel_->setObjectName(QStringLiteral("distanceLabel"));
-  distanceField_ = PlaceEdit(104, 40, area);
-  distanceField_->setObjectName(QStringLiteral("distanceField"));
+  distanceField_ = controls::PlaceEdit("distanceField", QRect(QPoint(104, 40), kEditSize), area,
+                                       QStringLiteral("0"));
   distanceTarget_ = PlaceTargetBox(176, 45, false, area);
   distanceTarget_->setObjectName(QStringLiteral("distanceTarget"));
 
   speedLabel_ = controls::PlaceLabel(QStringLiteral("Hastighed:"), 24, 80, area);
   speedLabel_->setObjectName(QStringLiteral("speedLabel"));
-  speedField_ = PlaceEdit(104, 72, area);
-  speedField_->setObjectName(QStringLiteral("speedField"));
+  speedField_ = controls::PlaceEdit("speedField", QRect(QPoint(104, 72), kEditSize), area,
+                                    QStringLiteral("0"));
   speedTarget_ = PlaceTargetBox(176, 77, false, area);
   speedTarget_->setObjectName(QStringLiteral("speedTarget"));
 
@@ -158,15 +153,15 @@ void CalculatorWindow::createConverterControls() {
 
   convertLabel_ = controls::PlaceLabel(QStringLiteral("Omregn"), 24, 192, area);
   convertLabel_->setObjectName(QStringLiteral("convertLabel"));
-  valueField_ = PlaceEdit(88, 184, area);
-  valueField_->setObjectName(QStringLiteral("valueField"));
+  valueField_ = controls::PlaceEdit("valueField", QRect(QPoint(88, 184), kEditSize), area,
+                                    QStringLiteral("0"));
   sourceUnit_ = PlaceUnitList(152, 184, SourceUnitNames(), area);
   sourceUnit_->setObjectName(QStringLiteral("sourceUnit"));
 
   toLabel_ = controls::PlaceLabel(QStringLiteral("til"), 24, 224, area);
   toLabel_->setObjectName(QStringLiteral("toLabel"));
-  resultField_ = PlaceEdit(88, 216, area);
-  resultField_->setObjectName(QStringLiteral("resultField"));
+  resultField_ = controls::PlaceEdit("resultField", QRect(QPoint(88, 216), kEditSize), area,
+                                     QStringLiteral("0"));
   resultField_->setReadOnly(true);
   resultField_->setFocusPolicy(Qt::ClickFocus);
   QPalette silver = resultField_->palette();

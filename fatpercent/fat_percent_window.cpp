@@ -11,6 +11,7 @@
 #include "shared/controls/bevel.h"
 #include "shared/controls/computed_text.h"
 #include "shared/controls/picture_button.h"
+#include "shared/controls/placed_edit.h"
 #include "shared/controls/placed_label.h"
 #include "shared/controls/text_box.h"
 #include "shared/controls/typed_key_filter.h"
@@ -23,19 +24,13 @@ namespace fatpercent {
 namespace {
 
 constexpr QSize kClientSize(324, 337);
+constexpr QSize kEditSize(60, 21);
 
 QLabel* PlaceNamedLabel(const char* name, const QString& caption, int left, int top,
                         QWidget* parent) {
   QLabel* label = controls::PlaceLabel(caption, left, top, parent);
   label->setObjectName(name);
   return label;
-}
-
-QLineEdit* PlaceEdit(const char* name, int left, int top, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setGeometry(left, top, 60, 21);
-  return edit;
 }
 
 }  // namespace
@@ -54,7 +49,7 @@ FatPercentWindow::FatPercentWindow(QWidget* parent) : shell::MainWindow(kClientS
   createResultRow();
   createAdvice();
 
-  okButton_ = new controls::PictureButton(controls::OkPicture(), "OK", client());
+  okButton_ = new controls::PictureButton("OK", controls::OkPicture(), client());
   okButton_->setObjectName("okButton");
   okButton_->setGeometry(120, 304, 75, 25);
   setDefaultButton(okButton_);
@@ -85,14 +80,14 @@ void FatPercentWindow::createInputRows() {
   fatLabel_ = PlaceNamedLabel("fatLabel", "Indtast fedtindhold", 24, 80, client());
   energyUnitLabel_ = PlaceNamedLabel("energyUnitLabel", "kJ", 216, 40, client());
   fatUnitLabel_ = PlaceNamedLabel("fatUnitLabel", "gram/100 gram", 216, 80, client());
-  energyField_ = PlaceEdit("energyField", 136, 32, client());
-  fatField_ = PlaceEdit("fatField", 136, 72, client());
+  energyField_ = controls::PlaceEdit("energyField", QRect(QPoint(136, 32), kEditSize), client());
+  fatField_ = controls::PlaceEdit("fatField", QRect(QPoint(136, 72), kEditSize), client());
 }
 
 void FatPercentWindow::createResultRow() {
   resultLabel_ = PlaceNamedLabel("resultLabel", "Varen indeholder", 24, 144, client());
   resultUnitLabel_ = PlaceNamedLabel("resultUnitLabel", "energi-% fedt", 216, 144, client());
-  resultField_ = PlaceEdit("resultField", 136, 136, client());
+  resultField_ = controls::PlaceEdit("resultField", QRect(QPoint(136, 136), kEditSize), client());
   // Read-only, yet drawn in the normal field colour rather than greyed.
   resultField_->setReadOnly(true);
 }

@@ -93,13 +93,10 @@ PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
   setIconSize(QSize(kPictureSize, kPictureSize));
 }
 
-PictureButton::PictureButton(const QIcon& picture, const QString& caption, QWidget* parent)
+PictureButton::PictureButton(const QString& caption, const QIcon& picture, QWidget* parent)
     : QPushButton(picture, caption, parent) {
   setIconSize(QSize(kPictureSize, kPictureSize));
 }
-
-PictureButton::PictureButton(const QString& caption, const QIcon& picture, QWidget* parent)
-    : PictureButton(picture, caption, parent) {}
 
 QIcon OkPicture() {
   return MakeIcon(DrawCheckMark);

@@ -13,7 +13,6 @@ class PictureButton : public QPushButton {
 
  public:
   explicit PictureButton(QWidget* parent = nullptr);
-  PictureButton(const QIcon& picture, const QString& caption, QWidget* parent = nullptr);
   PictureButton(const QString& caption, const QIcon& picture, QWidget* parent = nullptr);
 };
 

@@ -56,7 +56,7 @@ class TestPictures : public QObject {
   }
 
   void buttonShowsItsPicture() {
-    controls::PictureButton button(controls::CalculatorPicture(), "Beregn");
+    controls::PictureButton button("Beregn", controls::CalculatorPicture());
     QCOMPARE(button.text(), QString("Beregn"));
     QCOMPARE(button.iconSize(), QSize(16, 16));
     QVERIFY(!button.icon().isNull());
