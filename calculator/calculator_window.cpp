@@ -16,6 +16,7 @@
 #include "calculator/units.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/computed_text.h"
+#include "shared/controls/elided_field.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/controls/placed_label.h"
 #include "shared/controls/typed_key_filter.h"
@@ -47,6 +48,7 @@ QLabel* PlaceHeading(const QString& caption, int left, int top, QWidget* parent)
 QLineEdit* PlaceEdit(int left, int top, QWidget* parent) {
   auto* edit = new QLineEdit(QStringLiteral("0"), parent);
   edit->setGeometry(QRect(QPoint(left, top), kEditSize));
+  controls::ElideWhenCut(edit);
   return edit;
 }
 

@@ -10,6 +10,7 @@
 #include "fatpercent/fat_energy.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/computed_text.h"
+#include "shared/controls/elided_field.h"
 #include "shared/controls/picture_button.h"
 #include "shared/controls/placed_label.h"
 #include "shared/controls/text_box.h"
@@ -35,6 +36,7 @@ QLineEdit* PlaceEdit(const char* name, int left, int top, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setGeometry(left, top, 60, 21);
+  controls::ElideWhenCut(edit);
   return edit;
 }
 
