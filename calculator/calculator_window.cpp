@@ -16,6 +16,7 @@
 #include "calculator/units.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/computed_text.h"
+#include "shared/controls/elided_field.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/controls/placed_edit.h"
 #include "shared/controls/placed_label.h"
@@ -248,6 +249,11 @@ void CalculatorWindow::connectHandlers() {
     connect(box, &QCheckBox::toggled, this, [this, box] {
       if (!pickingTarget_) pickTarget(box);
     });
+  }
+
+  // A number too wide for its field is drawn cut with a mark, never as another number.
+  for (QLineEdit* field : {distanceField_, speedField_, valueField_, resultField_}) {
+    controls::ElideWhenCut(field);
   }
 
   // The result field takes no typing, but keys reach it: they are filtered as the distance's.

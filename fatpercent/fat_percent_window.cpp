@@ -10,6 +10,7 @@
 #include "fatpercent/fat_energy.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/computed_text.h"
+#include "shared/controls/elided_field.h"
 #include "shared/controls/picture_button.h"
 #include "shared/controls/placed_edit.h"
 #include "shared/controls/placed_label.h"
@@ -64,6 +65,9 @@ FatPercentWindow::FatPercentWindow(QWidget* parent) : shell::MainWindow(kClientS
   setTabOrder(resultField_, okButton_);
   setTabOrder(okButton_, adviceText_);
   energyField_->setFocus();
+
+  // A number too wide for its field is drawn cut with a mark, never as another number.
+  for (QLineEdit* field : {energyField_, fatField_, resultField_}) controls::ElideWhenCut(field);
 
   auto* keyFilter =
       new controls::TypedKeyFilter([this](char32_t key) { return filterNumberKey(key); }, this);

@@ -10,6 +10,7 @@
 #include "predictor/help_text.h"
 #include "predictor/pace_model.h"
 #include "shared/controls/bevel.h"
+#include "shared/controls/elided_field.h"
 #include "shared/controls/integer_spin_box.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/controls/picture_button.h"
@@ -109,6 +110,7 @@ void PredictorWindow::createPredictionPage() {
   recordDistance_->setRange(0, 1000000);
   recordDistance_->setSingleStep(50);
   recordDistance_->setValue(10000);
+  controls::ElideWhenCut(recordDistance_);
 
   recordTime_ = new controls::MaskedTimeEdit(predictionPage_);
   recordTime_->setObjectName("recordTime");

@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "shared/controls/elided_text.h"
 #include "shared/controls/grid_text.h"
 #include "shared/controls/string_grid_model.h"
 #include "shared/controls/string_grid_parts.h"
@@ -151,7 +152,7 @@ void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int ro
   painter->setFont(font);
   painter->setPen(textColour);
   const int baseline = area.top() + kTextInset + QFontMetrics(font).ascent();
-  painter->drawText(area.left() + kTextInset, baseline, cells_->cell(col, row));
+  painter->drawText(area.left() + kTextInset, baseline, drawnText(col, row, font));
   if (Has(state, GridDrawState::Focused)) DrawFocusFrame(painter, area, textColour);
   painter->restore();
 }
@@ -256,10 +257,18 @@ bool StringGrid::showClippedText(const QPoint& at, const QPoint& globalAt) {
   const int col = index.column() + 1;
   const int row = index.row() + 1;
   const QString text = cells_->cell(col, row);
-  const QFont font = cellStyle(col, row, GridDrawState::None, QBrush()).font;
-  if (kTextInset + QFontMetrics(font).horizontalAdvance(text) <= columnWidth_) return false;
+  if (cellTextAsDrawn(col, row) == text) return false;
   QToolTip::showText(globalAt, text, viewport(), visualRect(index));
   return true;
+}
+
+QString StringGrid::drawnText(int col, int row, const QFont& font) const {
+  return ElidedText(cells_->cell(col, row), QFontMetrics(font), columnWidth_ - kTextInset);
+}
+
+QString StringGrid::cellTextAsDrawn(int col, int row) const {
+  const GridDrawState state = col == 0 || row == 0 ? GridDrawState::Fixed : GridDrawState::None;
+  return drawnText(col, row, cellStyle(col, row, state, QBrush()).font);
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {

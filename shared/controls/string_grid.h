@@ -30,10 +30,11 @@ using CellStyleHook =
 // like headers. Cells are not editable; the user selects a range of them. For every cell it
 // paints, the grid asks its cell style hook (if one is set) for that cell's font and background,
 // fills the background and draws the text 2 px in from
-// the cell's left and top edges, clipped to the cell. Enter is left to the window. It scrolls by
-// whole rows and columns, so no body row lies half under the fixed row, and a body cell whose
-// text is clipped shows the whole text as its tooltip. Ctrl+C copies the selected cells to the
-// clipboard as tab-separated text, the fixed row and column with them when the whole table is
+// the cell's left and top edges; a text too wide for its cell is drawn cut with an elision mark
+// ("2410832.2…"), so that no cut number reads as another, whole one. Enter is left to the window.
+// It scrolls by whole rows and columns, so no body row lies half under the fixed row, and a body
+// cell whose text is cut shows the whole text as its tooltip. Ctrl+C copies the selected cells to
+// the clipboard as tab-separated text, the fixed row and column with them when the whole table is
 // selected (Ctrl+A); the context menu offers "Kopiér" and "Kopiér hele tabellen".
 class StringGrid : public QTableView {
   Q_OBJECT
@@ -44,6 +45,8 @@ class StringGrid : public QTableView {
   int columnCount() const;
   int rowCount() const;
   QString cell(int col, int row) const;
+  // The cell's text as the grid draws it: whole when it fits, else cut with the elision mark.
+  QString cellTextAsDrawn(int col, int row) const;
   void setCell(int col, int row, const QString& text);
 
   // Sizes of every cell, without the 1 px grid line that follows each column and row.
@@ -78,6 +81,7 @@ class StringGrid : public QTableView {
  private:
   // The style of one cell: the standard one, as the hook changes it.
   CellStyle cellStyle(int col, int row, GridDrawState state, const QBrush& background) const;
+  QString drawnText(int col, int row, const QFont& font) const;
   bool showClippedText(const QPoint& at, const QPoint& globalAt);
   void alignWholeSectionsAtTheEnd();
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,11 +18,13 @@
 #include "calculator/calculator_window.h"
 #include "calculator/units.h"
 #include "shared/controls/beep.h"
+#include "shared/controls/elided_field.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/shell/error_text.h"
 #include "shared/text/text_settings.h"
+#include "tests/controls/plain_field_image.h"
 #include "tests/support/foreign_input.h"
 #include "tests/support/message_box_closer.h"
 #include "tests/support/named_part.h"
@@ -175,6 +178,7 @@ class CalculatorWindowTest : public QObject {
   void leavingTheTimeFieldWithADigitMissingIsRefused();
   void pastesAndDropsReachOnlyTheInputs();
   void wideResultsShowTheirStart();
+  void cutNumbersShowAMark();
 
  private:
   // Builds the window under the given settings (its time mask follows them), shows it and
@@ -784,6 +788,45 @@ void CalculatorWindowTest::wideResultsShowTheirStart() {
   DistanceTarget(f)->click();
   type(TimeField(f), "235959");
   showsItsStart(DistanceField(f), QStringLiteral("2399972198,22"));
+}
+
+// Numbers wider than their fields are drawn cut with an elision mark, computed ones and inputs
+// that have lost the focus alike, in the pixels Qt gives a field holding the drawn text; the
+// fields' texts, the copy and the accessible value stay whole.
+void CalculatorWindowTest::cutNumbersShowAMark() {
+  QVERIFY(showForm(kCommaMarks));
+  CalculatorWindow& f = *form_;
+  const QString mark(QChar(u'\u2026'));
+  type(ValueField(f), "99999999");
+  TargetUnit(f)->setFocus();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(TargetUnit(f), Qt::Key_Down);
+  DistanceTarget(f)->click();
+  type(SpeedField(f), "99999999");
+  SpeedTarget(f)->click();
+  DistanceTarget(f)->click();
+  type(TimeField(f), "235959");
+  TargetUnit(f)->setFocus();
+  QCOMPARE(ResultField(f)->text(), QStringLiteral("109361328740,16"));
+  QCOMPARE(DistanceField(f)->text(), QStringLiteral("2399972198,22"));
+  QVERIFY(!DistanceField(f)->isEnabled());
+
+  for (QLineEdit* field : {ResultField(f), DistanceField(f), SpeedField(f), ValueField(f)}) {
+    const std::optional<QString> drawn = controls::FieldTextAsDrawn(*field);
+    QVERIFY2(drawn.has_value(), qPrintable(field->objectName()));
+    QVERIFY2(drawn->endsWith(mark) && field->text().startsWith(drawn->chopped(1)),
+             qPrintable(field->objectName() + ": " + *drawn));
+    QCOMPARE(FieldImage(*field), PlainFieldImage(*field, *drawn));
+  }
+  QCOMPARE(ValueField(f)->text(), QStringLiteral("099999999"));  // typed after the start 0
+  QCOMPARE(QAccessible::queryAccessibleInterface(ResultField(f))->text(QAccessible::Value),
+           QStringLiteral("109361328740,16"));
+  QTest::mouseClick(ResultField(f), Qt::LeftButton);
+  QTest::keyClick(ResultField(f), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(ResultField(f), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("109361328740,16"));
+  // The input being edited shows its real text as Qt draws it.
+  SpeedField(f)->setFocus();
+  QCOMPARE(controls::FieldTextAsDrawn(*SpeedField(f)), std::nullopt);
 }
 
 int main(int argc, char** argv) {

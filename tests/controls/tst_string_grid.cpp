@@ -270,6 +270,29 @@ class TestStringGrid : public QObject {
     QCOMPARE(tooltipAt(1, 1), QString("3349092:20:00"));
   }
 
+  // A text the column cuts off is drawn with an elision mark where it is cut, and exactly as a
+  // cell holding that drawn text; texts that fit are drawn whole. The cell keeps its whole text.
+  void cutTextsAreDrawnWithAMark() {
+    std::unique_ptr<StringGrid> grid(MakeGrid());
+    std::unique_ptr<StringGrid> drawnAsIs(MakeGrid());
+    const QString mark(QChar(u'\u2026'));
+    const QList<QPoint> cells = {QPoint(1, 1), QPoint(4, 1), QPoint(2, 2), QPoint(0, 3),
+                                 QPoint(3, 0)};
+    const QStringList texts = {"2410832.20.00", "2,17647058823529E400", "00:39:47", "123456789012",
+                               "Tid i sekunder"};
+    for (int i = 0; i < cells.size(); ++i) grid->setCell(cells[i].x(), cells[i].y(), texts[i]);
+    for (int i = 0; i < cells.size(); ++i) {
+      const QString drawn = grid->cellTextAsDrawn(cells[i].x(), cells[i].y());
+      QCOMPARE(grid->cell(cells[i].x(), cells[i].y()), texts[i]);
+      QCOMPARE(drawn == texts[i], texts[i] == "00:39:47");
+      if (drawn != texts[i]) QVERIFY2(drawn.count(mark) == 1, qPrintable(drawn));
+      drawnAsIs->setCell(cells[i].x(), cells[i].y(), drawn);
+    }
+    QVERIFY(grid->cellTextAsDrawn(4, 1).endsWith(mark + "E400"));
+    QVERIFY(grid->cellTextAsDrawn(1, 1).startsWith("2410832"));
+    QCOMPARE(Grab(grid.get()), Grab(drawnAsIs.get()));
+  }
+
   // Copying gives the cells' own texts, tab-separated and a line per row: the selected block, or
   // the whole grid with its fixed row and column once every body cell is selected.
   void copiesTheSelectionAsTabSeparatedText_data() {

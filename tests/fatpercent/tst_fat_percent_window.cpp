@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -8,17 +9,20 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 #include <optional>
 
 #include "fatpercent/fat_percent_window.h"
 #include "shared/controls/bevel.h"
+#include "shared/controls/elided_field.h"
 #include "shared/controls/picture_button.h"
 #include "shared/controls/text_box.h"
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
+#include "tests/controls/plain_field_image.h"
 #include "tests/support/foreign_input.h"
 #include "tests/support/test_marks.h"
 
@@ -47,6 +51,8 @@ class TestFatPercentWindow : public QObject {
   void pastedTextIsNotFiltered();
   void pastesAndDropsReachOnlyTheInputs();
   void wideResultShowsItsStart();
+  void cutNumbersShowAMark_data();
+  void cutNumbersShowAMark();
   void enter_data();
   void enter();
   void altOOpensTheAboutDialog_data();
@@ -445,6 +451,82 @@ void TestFatPercentWindow::wideResultShowsItsStart() {
   QVERIFY(resultField()->fontMetrics().horizontalAdvance(resultField()->text()) >
           resultField()->width());
   QCOMPARE(resultField()->cursorPosition(), 0);
+}
+
+// A number wider than its field is drawn cut with an elision mark, its exponent in view, so
+// that "2,17647058823529E400" never reads as "2,17647058"; a pasted input shows its mark once the
+// focus has left it. The field's text, its copy, tooltip and accessible value stay whole.
+void TestFatPercentWindow::cutNumbersShowAMark_data() {
+  QTest::addColumn<QString>("energy");
+  QTest::addColumn<QString>("fat");
+  QTest::addColumn<QString>("result");
+  // The drawn result's end after the mark; "-" where the result fits.
+  QTest::addColumn<QString>("tail");
+  QTest::addColumn<bool>("energyCut");
+  QTest::newRow("pasted fat 1e400") << "1700"
+                                    << "1e400"
+                                    << "2,17647058823529E400"
+                                    << "E400" << false;
+  QTest::newRow("0,001 kJ") << "0,001"
+                            << "100"
+                            << "370000000,0"
+                            << "" << false;
+  QTest::newRow("long pasted energy") << "0,0000000000001"
+                                      << "100"
+                                      << "3,7E18"
+                                      << "-" << true;
+}
+
+void TestFatPercentWindow::cutNumbersShowAMark() {
+  QFETCH(QString, energy);
+  QFETCH(QString, fat);
+  QFETCH(QString, result);
+  QFETCH(QString, tail);
+  QFETCH(bool, energyCut);
+  const QString mark(QChar(u'\u2026'));
+  showForm();
+  for (QLineEdit* field : {energyField(), fatField()}) {
+    QGuiApplication::clipboard()->setText(field == energyField() ? energy : fat);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  }
+  QCOMPARE(resultField()->text(), result);
+  QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), resultField());
+
+  // Each field draws its whole text, or a start of it, the mark and the tail.
+  const auto cutIn = [&mark](QLineEdit* field, const QString& end) {
+    const std::optional<QString> drawn = controls::FieldTextAsDrawn(*field);
+    if (!drawn.has_value()) return QString("nothing whole");
+    if (*drawn == field->text()) return QString("whole");
+    const QString head = drawn->left(drawn->indexOf(mark));
+    if (drawn->count(mark) != 1 || !field->text().startsWith(head) ||
+        !drawn->endsWith(mark + end)) {
+      return "wrong: " + *drawn;
+    }
+    return QString("cut");
+  };
+  QCOMPARE(cutIn(energyField(), ""), QString(energyCut ? "cut" : "whole"));
+  QCOMPARE(cutIn(fatField(), ""), QString("whole"));
+  QCOMPARE(cutIn(resultField(), tail), QString(tail == "-" ? "whole" : "cut"));
+  QCOMPARE(energyField()->text(), energy);
+
+  // Copied from the focused result, described to a screen reader, and in its tooltip: whole.
+  QTest::keyClick(resultField(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(resultField(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), result);
+  QCOMPARE(QAccessible::queryAccessibleInterface(resultField())->text(QAccessible::Value), result);
+  QLineEdit* cutField = energyCut ? energyField() : resultField();
+  const QPoint at = cutField->rect().center();
+  QHelpEvent help(QEvent::ToolTip, at, cutField->mapToGlobal(at));
+  QApplication::sendEvent(cutField, &help);
+  QVERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), cutField->text());
+
+  // Unfocused, the cut field shows the pixels of a field holding just the drawn text.
+  okButton()->setFocus();
+  QCOMPARE(FieldImage(*cutField),
+           PlainFieldImage(*cutField, *controls::FieldTextAsDrawn(*cutField)));
 }
 
 void TestFatPercentWindow::adviceField() {

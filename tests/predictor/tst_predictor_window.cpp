@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QtTest>
 
 #include "predictor/pace_model.h"
@@ -172,6 +173,61 @@ class TestPredictorWindow : public QObject {
     QCOMPARE(lines[65], QString());
     QCOMPARE(f.row(33), row33);
     QVERIFY(f.form.isVisible());
+  }
+
+  // A record of 1 m in 23.59.59 predicts times and seconds wider than their cells. Scrolled to
+  // the end, every cell too narrow for its text draws it cut with an elision mark, and no cut
+  // text is drawn bare ("2410832.20." read as a time); the tooltip, the cell and the copy of the
+  // table keep the whole texts.
+  void cutCellsShowAMark() {
+    text::SetCurrentTextSettings({U',', U'.', U"AM", U"PM"});
+    Fixture f;
+    QVERIFY(f.ready());
+    f.typeDistance("1");
+    f.recordTime()->setFocus();
+    f.recordTime()->setCursorPosition(0);
+    QTest::keyClicks(f.recordTime(), "235959");
+    QCOMPARE(f.recordTime()->text(), QString("23.59.59"));
+    f.clickBeregn();
+    controls::StringGrid* table = f.predictionTable();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(table->rowAt(table->viewport()->height() - 1), -1);  // the last row is in view
+    const QString mark(QChar(u'\u2026'));
+    QStringList cut;
+    for (int row = 1; row <= 64; ++row) {
+      for (int col = 0; col < 5; ++col) {
+        const QString whole = f.cell(col, row);
+        const QString drawn = table->cellTextAsDrawn(col, row);
+        if (drawn == whole) continue;
+        QVERIFY2(drawn.endsWith(mark) && whole.startsWith(drawn.chopped(1)), qPrintable(drawn));
+        cut << whole;
+      }
+    }
+    // The last row's time, and one that was shown bare as "2410832.20.".
+    QCOMPARE(f.cell(1, 64), QString("3349092.20.41"));
+    QVERIFY2(cut.contains("3349092.20.41") && cut.contains("2410832.20.04"),
+             qPrintable(cut.join(' ')));
+    QVERIFY(table->cellTextAsDrawn(1, 64).startsWith("3349092"));
+
+    const QPoint at = table->cellRect(1, 64).center() - table->viewport()->pos();
+    QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->viewport(), &help);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("3349092.20.41"));
+
+    QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 66);
+    QCOMPARE(lines[64].split('\t').value(1), QString("3349092.20.41"));
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(mark));
+
+    // What the cell shows is its drawn text: the same pixels as a cell that holds just that.
+    const QRect cell = table->cellRect(1, 64);
+    const QImage shown = table->grab(cell).toImage();
+    table->setCell(1, 64, table->cellTextAsDrawn(1, 64));
+    QCOMPARE(table->grab(cell).toImage(), shown);
   }
 
   void spaceAndEnterOnFocusedBeregn() {
