@@ -116,13 +116,14 @@ QRect StringGrid::cellRect(int col, int row) const {
   }
   if (row == 0) {
     const QHeaderView* header = horizontalHeader();
-    return {header->pos() + QPoint(header->sectionViewportPosition(col - 1), 0), size};
+    return {header->pos() + QPoint(header->sectionViewportPosition(BodyPosition(col)), 0), size};
   }
   if (col == 0) {
     const QHeaderView* header = verticalHeader();
-    return {header->pos() + QPoint(0, header->sectionViewportPosition(row - 1)), size};
+    return {header->pos() + QPoint(0, header->sectionViewportPosition(BodyPosition(row))), size};
   }
-  return visualRect(cells_->index(row - 1, col - 1)).translated(viewport()->pos());
+  return visualRect(cells_->index(BodyPosition(row), BodyPosition(col)))
+      .translated(viewport()->pos());
 }
 
 void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int row,
@@ -160,17 +161,17 @@ void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int ro
 QString StringGrid::selectedText() const {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return QString();
-  const int bodyCells = (columnCount() - 1) * (rowCount() - 1);
+  const int bodyCells = BodyPosition(columnCount()) * BodyPosition(rowCount());
   if (selected.size() == bodyCells) {
     return TabSeparatedCells(*this, 0, columnCount() - 1, 0, rowCount() - 1);
   }
   // The selection is one block: its corners are the least and greatest row and column.
   int firstCol = columnCount(), lastCol = 0, firstRow = rowCount(), lastRow = 0;
   for (const QModelIndex& index : selected) {
-    firstCol = std::min(firstCol, index.column() + 1);
-    lastCol = std::max(lastCol, index.column() + 1);
-    firstRow = std::min(firstRow, index.row() + 1);
-    lastRow = std::max(lastRow, index.row() + 1);
+    firstCol = std::min(firstCol, GridPosition(index.column()));
+    lastCol = std::max(lastCol, GridPosition(index.column()));
+    firstRow = std::min(firstRow, GridPosition(index.row()));
+    lastRow = std::max(lastRow, GridPosition(index.row()));
   }
   return TabSeparatedCells(*this, firstCol, lastCol, firstRow, lastRow);
 }
@@ -254,8 +255,8 @@ bool StringGrid::viewportEvent(QEvent* event) {
 bool StringGrid::showClippedText(const QPoint& at, const QPoint& globalAt) {
   const QModelIndex index = indexAt(at);
   if (!index.isValid()) return false;
-  const int col = index.column() + 1;
-  const int row = index.row() + 1;
+  const int col = GridPosition(index.column());
+  const int row = GridPosition(index.row());
   const QString text = cells_->cell(col, row);
   if (cellTextAsDrawn(col, row) == text) return false;
   QToolTip::showText(globalAt, text, viewport(), visualRect(index));

@@ -27,31 +27,32 @@ void StringGridModel::setCell(int col, int row, const QString& text) {
   // One cell, one notice: the view repaints that cell only.
   if (row == 0 && col == 0) return;  // the corner is painted with its header
   if (row == 0) {
-    emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+    emit headerDataChanged(Qt::Horizontal, BodyPosition(col), BodyPosition(col));
   } else if (col == 0) {
-    emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    emit headerDataChanged(Qt::Vertical, BodyPosition(row), BodyPosition(row));
   } else {
-    const QModelIndex changed = index(row - 1, col - 1);
+    const QModelIndex changed = index(BodyPosition(row), BodyPosition(col));
     emit dataChanged(changed, changed, {Qt::DisplayRole});
   }
 }
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : rows_ - 1;
+  return parent.isValid() ? 0 : BodyPosition(rows_);
 }
 
 int StringGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : columns_ - 1;
+  return parent.isValid() ? 0 : BodyPosition(columns_);
 }
 
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return cell(index.column() + 1, index.row() + 1);
+  return cell(GridPosition(index.column()), GridPosition(index.row()));
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role == Qt::DisplayRole) {
-    return orientation == Qt::Horizontal ? cell(section + 1, 0) : cell(0, section + 1);
+    return orientation == Qt::Horizontal ? cell(GridPosition(section), 0)
+                                         : cell(0, GridPosition(section));
   }
   // Item views expose the corner as an empty pane, so the fixed column's own header (the corner
   // text) reaches screen readers as the description of each fixed-column cell.

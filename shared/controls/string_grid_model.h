@@ -7,6 +7,16 @@
 
 namespace controls {
 
+// A string grid counts its columns and rows from the fixed row 0 and column 0; the item view
+// counts its body (columns and rows from the grid's 1) and its header sections from 0. The two
+// conversions between a grid column or row and the view's body or section number:
+constexpr int BodyPosition(int gridPosition) {
+  return gridPosition - 1;
+}
+constexpr int GridPosition(int bodyPosition) {
+  return bodyPosition + 1;
+}
+
 // The cells of a string grid, by column and row, fixed row 0 and column 0 included. The item
 // view sees the body (columns and rows from 1); row 0 is the horizontal header's data and
 // column 0 the vertical header's.

@@ -6,6 +6,7 @@
 #include <QStyleOptionViewItem>
 
 #include "shared/controls/string_grid.h"
+#include "shared/controls/string_grid_model.h"
 
 namespace controls {
 
@@ -16,7 +17,8 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   GridDrawState state = GridDrawState::None;
   if (option.state & QStyle::State_Selected) state |= GridDrawState::Selected;
   if (option.state & QStyle::State_HasFocus) state |= GridDrawState::Focused;
-  grid_->paintCell(painter, option.rect, index.column() + 1, index.row() + 1, state);
+  grid_->paintCell(painter, option.rect, GridPosition(index.column()), GridPosition(index.row()),
+                   state);
 }
 
 QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
@@ -55,8 +57,8 @@ void GridFixedCells::paintEvent(QPaintEvent* event) {
 
 void GridFixedCells::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   const bool row0 = orientation() == Qt::Horizontal;
-  const int col = row0 ? logicalIndex + 1 : 0;
-  const int row = row0 ? 0 : logicalIndex + 1;
+  const int col = row0 ? GridPosition(logicalIndex) : 0;
+  const int row = row0 ? 0 : GridPosition(logicalIndex);
   PaintFixedSection(grid_, painter, rect, col, row);
 }
 
