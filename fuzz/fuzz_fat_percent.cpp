@@ -42,10 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<text::Extended> energyValue = Read(energy, settings);
   const std::optional<text::Extended> fatValue = Read(fat, settings);
   // Both read, the energy is not zero and the quotient stays in range: there is a result.
+  // The reference computes in the hardware's long double, which has the extended type's bits
+  // on either path.
   bool computable = false;
-  if (energyValue && fatValue && *energyValue != 0) {
-    const text::Extended percent = *fatValue * 100 * 37 / *energyValue;
-    computable = std::isfinite(*fatValue * 100 * 37) && std::isfinite(percent);
+  if (energyValue && fatValue && static_cast<long double>(*energyValue) != 0) {
+    const long double scaledFat = static_cast<long double>(*fatValue) * 100 * 37;
+    const long double percent = scaledFat / static_cast<long double>(*energyValue);
+    computable = std::isfinite(scaledFat) && std::isfinite(percent);
   }
   if (written == U"...") {
     fuzz::Require(!computable, result + ": no result for numbers it can divide");

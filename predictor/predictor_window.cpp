@@ -19,6 +19,7 @@
 #include "shared/controls/text_box.h"
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
+#include "shared/text/text_errors.h"
 #include "shared/text/text_settings.h"
 
 namespace predictor {
@@ -115,7 +116,8 @@ void PredictorWindow::createPredictionPage() {
   recordTime_ = new controls::MaskedTimeEdit(predictionPage_);
   recordTime_->setObjectName("recordTime");
   recordTime_->setGeometry(136, 56, 57, 21);
-  const QChar mark = QChar(char16_t(text::CurrentTextSettings().TimeMark));
+  const char32_t timeMark = text::CurrentTextSettings().TimeMark;
+  const QString mark = QString::fromUcs4(&timeMark, 1);  // whole, even outside 16 bits
   recordTime_->setTimeText(QString("00") + mark + "39" + mark + "47");
 
   calculateButton_ =
@@ -188,9 +190,16 @@ void PredictorWindow::showPredictions() {
   const text::TextSettings& settings = text::CurrentTextSettings();
   const auto paceFactor = ComputePaceFactor(recordTime_->timeText().toStdU32String(),
                                             recordDistance_->value(), settings);
-  // Without a pace factor the table is emptied: no stale rows beside inputs they don't fit.
-  const std::vector<PredictionRow> rows =
-      paceFactor ? PredictionRows(*paceFactor, settings) : std::vector<PredictionRow>();
+  // Without a pace factor the table is emptied: no stale rows beside inputs they don't fit. Rows
+  // that cannot be computed are handled the same way; no error leaves the handler.
+  std::vector<PredictionRow> rows;
+  if (paceFactor) {
+    try {
+      rows = PredictionRows(*paceFactor, settings);
+    } catch (const text::ArithmeticError&) {
+    } catch (const text::ConversionError&) {
+    }
+  }
   // Each row's cells are written in the order their values are computed (distance, seconds, time,
   // pace in seconds, pace); nothing shows the order, as the table repaints after the handler.
   static constexpr int kWriteOrder[kPredictionColumnCount] = {0, 4, 1, 3, 2};

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "shared/shell/application.h"
-#include "shared/text/load_text_settings.h"
+#include "shared/shell/load_text_settings.h"
 
 class QWidget;
 
@@ -27,7 +27,7 @@ int RunMainWindow(QWidget& mainWindow, const ProgramInfo& info);
 // destroyed before the program ends.
 template <class Form>
 int Run(int& argc, char** argv, const ProgramInfo& info) {
-  text::LoadTextSettings();
+  shell::LoadTextSettings();
   Application application(argc, argv, info.title);
   const auto mainWindow = std::make_unique<Form>();
   return RunMainWindow(*mainWindow, info);

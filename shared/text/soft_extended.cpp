@@ -25,14 +25,19 @@ struct Unpacked {
   std::uint64_t significand;
 };
 
+// A finite nonzero value only: its significand has a bit to normalise on.
 Unpacked Unpack(SoftExtended value) {
-  std::uint64_t significand = value.significand();
-  int exponent = (value.biasedExponent() == 0 ? 1 : value.biasedExponent()) - kBias;
-  while ((significand & kIntegerBit) == 0) {
-    significand <<= 1;
-    --exponent;
+  const int zeros = detail::LeadingZeros(Uint128{0, value.significand()}) - 64;
+  const int exponent = (value.biasedExponent() == 0 ? 1 : value.biasedExponent()) - kBias;
+  return {value.negative(), exponent - zeros, value.significand() << zeros};
+}
+
+// A pseudo-denormal as the hardware writes its value: with the least normal exponent.
+SoftExtended Canonical(SoftExtended value) {
+  if (value.biasedExponent() == 0 && (value.significand() & kIntegerBit) != 0) {
+    return SoftExtended::FromFields(value.negative(), 1, value.significand());
   }
-  return {value.negative(), exponent, significand};
+  return value;
 }
 
 SoftExtended Infinity(bool negative) {
@@ -82,6 +87,7 @@ SoftExtended RoundAndPack(bool negative, int exponent, Uint128 magnitude) {
 }
 
 SoftExtended Normalise(bool negative, int exponent, Uint128 magnitude) {
+  if (magnitude == Uint128{}) return Zero(negative);
   const int zeros = detail::LeadingZeros(magnitude);
   return RoundAndPack(negative, exponent - zeros, detail::ShiftLeft(magnitude, zeros));
 }
@@ -97,8 +103,8 @@ SoftExtended AddSigned(SoftExtended a, SoftExtended b) {
     return a.IsFinite() ? b : a;
   }
   if (a.IsZero() && b.IsZero()) return Zero(a.negative() && b.negative());
-  if (b.IsZero()) return a;
-  if (a.IsZero()) return b;
+  if (b.IsZero()) return Canonical(a);
+  if (a.IsZero()) return Canonical(b);
   Unpacked large = Unpack(a);
   Unpacked small = Unpack(b);
   if (MagnitudeBelow(large, small)) std::swap(large, small);
@@ -218,7 +224,12 @@ double SoftToDouble(SoftExtended value) {
   std::uint64_t bits = value.negative() ? kIntegerBit : 0;
   if (!value.IsFinite()) {
     bits |= std::uint64_t{0x7ff} << 52;
-    if (value.IsNaN()) bits |= (std::uint64_t{1} << 51) | ((value.significand() << 1) >> 12);
+    if (value.biasedExponent() != SoftExtended::kSpecialExponent ||
+        (value.significand() & kIntegerBit) == 0) {
+      bits = 0xfff8000000000000u;  // an invalid operand: the default NaN
+    } else if (value.IsNaN()) {
+      bits |= (std::uint64_t{1} << 51) | ((value.significand() << 1) >> 12);  // quiet, payload
+    }
   } else if (!value.IsZero()) {
     const Unpacked x = Unpack(value);
     int exponent = x.exponent;
@@ -262,6 +273,8 @@ double SoftToDouble(SoftExtended value) {
 int SoftCompare(SoftExtended a, SoftExtended b) {
   if (a.IsNaN() || b.IsNaN()) return 2;
   if (a.IsZero() && b.IsZero()) return 0;
+  a = Canonical(a);
+  b = Canonical(b);
   if (a.negative() != b.negative()) return a.negative() ? -1 : 1;
   // Same sign: the fields order the magnitudes (subnormals have exponent 0 and no integer bit).
   int order = 0;

@@ -13,6 +13,11 @@ namespace text {
 // SUITE_SOFT_EXTENDED is on. It has no arithmetic operators: all arithmetic goes through the
 // functions below (and the checked ones of extended.h), so no code can slip into another
 // precision by accident.
+// Raw fields can spell encodings that no operation makes. As on the x87 unit, those with a
+// nonzero exponent and the integer bit clear (unnormals, pseudo-zeros, pseudo-infinities,
+// pseudo-NaNs) are invalid operands: they count as NaNs, and every operation on them gives the
+// default NaN. A zero exponent with the integer bit set (a pseudo-denormal) is the value it
+// spells, the least normal exponent's.
 class SoftExtended {
  public:
   static constexpr int kExponentBias = 16383;
@@ -69,11 +74,17 @@ class SoftExtended {
     return significand_;
   }
 
+  // Zero, subnormals and pseudo-denormals, and normal values with their integer bit.
   constexpr bool IsFinite() const {
-    return biasedExponent_ != kSpecialExponent;
+    return biasedExponent_ == 0 ||
+           (biasedExponent_ != kSpecialExponent && (significand_ >> 63) != 0);
   }
+  constexpr bool IsInfinity() const {
+    return biasedExponent_ == kSpecialExponent && significand_ == std::uint64_t{1} << 63;
+  }
+  // A NaN, or an encoding the hardware refuses as an operand.
   constexpr bool IsNaN() const {
-    return !IsFinite() && (significand_ << 1) != 0;  // the integer bit alone is an infinity
+    return !IsFinite() && !IsInfinity();
   }
   constexpr bool IsZero() const {
     return biasedExponent_ == 0 && significand_ == 0;

@@ -14,7 +14,7 @@ struct TextSettings {
   std::u32string PmDesignator = U"pm";  // may be empty
 };
 
-// The process-wide settings that windows use; filled by LoadTextSettings.
+// The process-wide settings that windows use; filled at start-up by shell::LoadTextSettings.
 const TextSettings& CurrentTextSettings();
 void SetCurrentTextSettings(const TextSettings& settings);
 

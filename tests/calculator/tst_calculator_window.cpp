@@ -384,6 +384,8 @@ void CalculatorWindowTest::liveChain() {
   type(field, keys);
 
   QCOMPARE(FieldText(solvedField), solved);
+  // The caret that screen readers report is where a solved text starts, even when it fits.
+  QCOMPARE(solvedField->cursorPosition(), 0);
   QVERIFY(writes.count() >= 1);
   QVERIFY(writes.count() <= keys.size());
 }

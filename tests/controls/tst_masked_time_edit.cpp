@@ -199,6 +199,37 @@ class TestMaskedTimeEdit : public QObject {
                  QStringList{"Invalid input value.  Use escape key to abandon changes"});
   }
 
+  // A refused leave puts the cursor on the first blank digit the time needs; the hour's first
+  // digit may stay blank, so it is never the one.
+  void refusedLeaveMovesToTheFirstMissingDigit_data() {
+    QTest::addColumn<int>("from");  // the selection Delete clears; -1: Ctrl+A
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("landing");
+    QTest::newRow("Ctrl+A, Delete") << -1 << 0 << "__:__:__" << 1;
+    QTest::newRow("hours cleared") << 0 << 2 << "__:39:47" << 1;
+    QTest::newRow("minutes cleared") << 3 << 2 << "00:__:47" << 3;
+  }
+  void refusedLeaveMovesToTheFirstMissingDigit() {
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, shown);
+    QFETCH(int, landing);
+    TimeWindow w;
+    QVERIFY(w.ready());
+    if (from < 0) {
+      QTest::keyClick(w.time, Qt::Key_A, Qt::ControlModifier);
+    } else {
+      w.time->setSelection(from, length);
+    }
+    QTest::keyClick(w.time, Qt::Key_Delete);
+    QCOMPARE(w.time->displayText(), shown);
+    QTest::keyClick(w.time, Qt::Key_Tab);
+    QVERIFY(w.time->hasFocus());
+    QCOMPARE(w.time->cursorPosition(), landing);
+    QTRY_COMPARE(w.refusals.messages.size(), 1);
+  }
+
   void escapeRestoresTheTextAtEntry() {
     TimeWindow w;
     QVERIFY(w.ready());

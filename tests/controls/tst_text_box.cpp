@@ -155,6 +155,9 @@ class TestTextBox : public QObject {
     foreign_input::SetClipboard(Payload::Text);
     f.paste(Route::CtrlV);
     f.paste(Route::ShiftInsert);
+    // Qt blocks the keys and the drop for a read-only box by itself, but not a paste by call,
+    // as a program or an accessibility tool makes it.
+    f.box.paste();
     const std::unique_ptr<QMimeData> data(foreign_input::MakePayload(Payload::Text));
     QVERIFY(!foreign_input::DropOnto(&f.box, data.get()));
     QCOMPARE(f.box.toPlainText(), QString("ab"));

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "shared/shell/application.h"
-#include "shared/text/load_text_settings.h"
+#include "shared/shell/load_text_settings.h"
 #include "tests/monkey/child_run.h"
 #include "tests/monkey/program_under_test.h"
 #include "tests/monkey/supervisor.h"
@@ -45,7 +45,7 @@ int MonkeyMain(int argc, char** argv, const ProgramUnderTest& program) {
     return Supervise(program.name, self, *options);
   }
   // The start-up of the programs themselves: settings first, then the application object.
-  text::LoadTextSettings();
+  shell::LoadTextSettings();
   shell::Application application(argc, argv, program.info.title);
   ChildRun run(program, *options, options->locales.front());
   return run.run();

@@ -122,6 +122,18 @@ class TestPredictorWindow : public QObject {
     QCOMPARE(f.aboutCommand()->text(), QString("Om programmet..."));
   }
 
+  // A regional time mark beyond 16 bits (here U+1F552, a clock face) is written whole into the
+  // starting time, and the starting time computes.
+  void startingTimeWithAMarkBeyond16Bits() {
+    text::SetCurrentTextSettings({U'.', U'\U0001F552', U"am", U"pm"});
+    Fixture f;
+    QVERIFY(f.ready());
+    const QString mark = QString::fromUcs4(U"\U0001F552", 1);
+    QCOMPARE(f.recordTime()->timeText(), "00" + mark + "39" + mark + "47");
+    f.clickBeregn();
+    QCOMPARE(f.cell(1, 33), "00" + mark + "39" + mark + "47");
+  }
+
   void tabOrder() {
     Fixture f;
     QVERIFY(f.ready());

@@ -20,10 +20,10 @@
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/shell/error_text.h"
+#include "shared/shell/load_text_settings.h"
 #include "shared/shell/main_window.h"
 #include "shared/shell/program_title.h"
 #include "shared/shell/startup.h"
-#include "shared/text/load_text_settings.h"
 #include "shared/text/text_settings.h"
 #include "tests/support/message_box_closer.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "shared/text/load_text_settings.h"
+#include "shared/shell/load_text_settings.h"
 
 int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "";
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     text::SetCurrentTextSettings({U'x', U'y', U"", U"later"});
   }
   if (std::strcmp(mode, "unloaded") != 0) {
-    text::LoadTextSettings();
+    shell::LoadTextSettings();
   }
   const text::TextSettings& settings = text::CurrentTextSettings();
   const std::u32string marks{settings.DecimalMark, settings.TimeMark};

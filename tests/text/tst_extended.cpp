@@ -81,6 +81,8 @@ void ExtendedTest::raises_data() {
   Row("largest + largest", Operation::Add, largest, largest, Kind::Overflow, overflow);
   Row("-largest - largest", Operation::Subtract, -largest, largest, Kind::Overflow, overflow);
   Row("ln 0", Operation::Log, 0, 0, Kind::DivisionByZero, divisionByZero);
+  // Zero of either sign is a pole, not a negative number.
+  Row("ln -0", Operation::Log, Nearest("-0"), 0, Kind::DivisionByZero, divisionByZero);
   Row("ln -1", Operation::Log, -1, 0, Kind::InvalidOperation, invalid);
   Row("store 1e309", Operation::Store, Nearest("1e309"), 0, Kind::Overflow, overflow);
   Row("store -largest", Operation::Store, -largest, 0, Kind::Overflow, overflow);
@@ -97,6 +99,21 @@ void ExtendedTest::raises_data() {
   Row("1 / inf", Operation::Divide, 1, Infinity(), Kind::InvalidOperation, invalid);
   Row("ln inf", Operation::Log, Infinity(), 0, Kind::InvalidOperation, invalid);
   Row("store NaN", Operation::Store, nan, 0, Kind::InvalidOperation, invalid);
+  // Encodings no operation makes, with a nonzero exponent and the integer bit clear: invalid
+  // operands, as the x87 unit takes them, never values.
+  const auto fields = [](int biasedExponent, std::uint64_t significand) {
+    return Extended(text::SoftExtended::FromFields(false, biasedExponent, significand));
+  };
+  const Extended pseudoZero = fields(16383, 0);
+  const Extended unnormal = fields(16383, std::uint64_t{1} << 62);
+  Row("pseudo-zero + 1", Operation::Add, pseudoZero, 1, Kind::InvalidOperation, invalid);
+  Row("1 * pseudo-zero", Operation::Multiply, 1, pseudoZero, Kind::InvalidOperation, invalid);
+  Row("1 / unnormal", Operation::Divide, 1, unnormal, Kind::InvalidOperation, invalid);
+  Row("ln pseudo-zero", Operation::Log, pseudoZero, 0, Kind::InvalidOperation, invalid);
+  Row("ln unnormal", Operation::Log, unnormal, 0, Kind::InvalidOperation, invalid);
+  Row("store unnormal", Operation::Store, unnormal, 0, Kind::InvalidOperation, invalid);
+  Row("pseudo-infinity - 1", Operation::Subtract, fields(0x7fff, 0), 1, Kind::InvalidOperation,
+      invalid);
 }
 
 void ExtendedTest::raises() {

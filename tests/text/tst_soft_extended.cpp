@@ -6,10 +6,15 @@
 #include <QtTest>
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <future>
+#include <optional>
 #include <random>
+#include <thread>
 
 #include "shared/text/detail/natural_log.h"
 #include "shared/text/detail/wide_integer.h"
@@ -128,6 +133,7 @@ Outcome Checked(Operation operation, text::Extended a, text::Extended b, text::E
 
 // The outcome the other type's raw result stands for, by the rules of the checked functions.
 Outcome Expected(Operation operation, long double a, long double b, long double raw) {
+  if (!std::isfinite(a) || !std::isfinite(b)) return Outcome::InvalidOperation;
   if (operation == Operation::Divide && b == 0) {
     return a == 0 ? Outcome::InvalidOperation : Outcome::DivisionByZero;
   }
@@ -222,6 +228,18 @@ class OperandSource {
   std::mt19937_64 random_;
 };
 
+// Runs a check on a thread of its own and waits for it a while: a check that never returns
+// gives no answer instead of holding up the run (its thread is left behind until the process
+// ends, so it shares nothing with the caller).
+std::optional<QByteArray> AnswerWithin(std::chrono::seconds limit,
+                                       std::function<QByteArray()> check) {
+  auto answer = std::make_shared<std::promise<QByteArray>>();
+  std::future<QByteArray> answered = answer->get_future();
+  std::thread([answer, check = std::move(check)] { answer->set_value(check()); }).detach();
+  if (answered.wait_for(limit) != std::future_status::ready) return std::nullopt;
+  return answered.get();
+}
+
 }  // namespace
 
 class SoftExtendedTest : public QObject {
@@ -231,10 +249,14 @@ class SoftExtendedTest : public QObject {
   void randomOperations();
   void edges_data();
   void edges();
+  void encodingsNoOperationMakes_data();
+  void encodingsNoOperationMakes();
   void conversions();
   void comparisons();
   void decimalConstants();
   void wideArithmetic();
+  void wideShifts_data();
+  void wideShifts();
   void naturalLogMatchesMpfr();
 };
 
@@ -323,6 +345,19 @@ void SoftExtendedTest::edges_data() {
   row("largest * least subnormal", Operation::Multiply, largest, leastSubnormal);
   row("1 + least subnormal", Operation::Add, one, leastSubnormal);
   row("1 - least subnormal", Operation::Subtract, one, leastSubnormal);
+  // The random operands are finite; the specials' rules are rows of their own.
+  const SoftExtended infinity = SoftExtended::FromFields(false, 0x7fff, std::uint64_t{1} << 63);
+  const SoftExtended nan = SoftExtended::FromFields(false, 0x7fff, std::uint64_t{3} << 62);
+  row("inf * 0 (invalid)", Operation::Multiply, infinity, zero);
+  row("-0 * inf (invalid)", Operation::Multiply, -zero, infinity);
+  row("inf * -1", Operation::Multiply, infinity, -one);
+  row("inf - inf (invalid)", Operation::Subtract, infinity, infinity);
+  row("-inf - inf", Operation::Subtract, -infinity, infinity);
+  row("inf / inf (invalid)", Operation::Divide, infinity, -infinity);
+  row("1 / -inf", Operation::Divide, one, -infinity);
+  row("inf / 0", Operation::Divide, infinity, zero);
+  row("NaN + inf", Operation::Add, nan, infinity);
+  row("0 / NaN", Operation::Divide, zero, nan);
 }
 
 void SoftExtendedTest::edges() {
@@ -336,6 +371,66 @@ void SoftExtendedTest::edges() {
   text::Extended checked{};
   QCOMPARE(int(Checked(Operation(operation), a, b, checked)),
            int(Expected(Operation(operation), HardwareOf(a), HardwareOf(b), hardware)));
+}
+
+// Fields that no operation makes: the hardware refuses a nonzero exponent with the integer bit
+// clear as an invalid operand and reads a zero exponent with it set as the least normal
+// exponent's value. Every operation with the value on either side, and its conversion and
+// comparisons, must match the hardware, and must come back.
+void SoftExtendedTest::encodingsNoOperationMakes_data() {
+  QTest::addColumn<SoftExtended>("value");
+  const std::uint64_t integerBit = std::uint64_t{1} << 63;
+  QTest::newRow("pseudo-zero (exponent of one, no significand)")
+      << SoftExtended::FromFields(false, 16383, 0);
+  QTest::newRow("pseudo-zero at the least exponent") << SoftExtended::FromFields(true, 1, 0);
+  QTest::newRow("unnormal 0.5 * 2^0") << SoftExtended::FromFields(false, 16383, integerBit >> 1);
+  QTest::newRow("unnormal at the largest exponent")
+      << SoftExtended::FromFields(true, 0x7ffe, ~integerBit);
+  QTest::newRow("pseudo-infinity") << SoftExtended::FromFields(false, 0x7fff, 0);
+  QTest::newRow("pseudo-NaN") << SoftExtended::FromFields(true, 0x7fff, 1);
+  QTest::newRow("pseudo-denormal") << SoftExtended::FromFields(false, 0, integerBit);
+  QTest::newRow("pseudo-denormal, all ones")
+      << SoftExtended::FromFields(true, 0, ~std::uint64_t{0});
+}
+
+void SoftExtendedTest::encodingsNoOperationMakes() {
+  QFETCH(SoftExtended, value);
+  const std::optional<QByteArray> mismatch =
+      AnswerWithin(std::chrono::seconds(10), [value]() -> QByteArray {
+        const SoftExtended others[] = {
+            SoftExtended(1), SoftExtended(-3),
+            SoftExtended::FromFields(false, 1, std::uint64_t{1} << 63),
+            SoftExtended::FromFields(false, 0x7fff, std::uint64_t{1} << 63), SoftExtended()};
+        for (const SoftExtended other : others) {
+          for (const Operation operation : kOperations) {
+            for (const bool valueFirst : {true, false}) {
+              const SoftExtended a = valueFirst ? value : other;
+              const SoftExtended b = valueFirst ? other : value;
+              const long double hardware = Hardware(operation, HardwareOf(a), HardwareOf(b));
+              const SoftExtended soft = Soft(operation, a, b);
+              text::Extended checked{};
+              if (!SameBits(hardware, soft) ||
+                  Checked(operation, a, b, checked) !=
+                      Expected(operation, HardwareOf(a), HardwareOf(b), hardware)) {
+                return "operation " + QByteArray::number(int(operation)) + " on " + Describe(a) +
+                       " and " + Describe(b) + ": hardware " + Describe(hardware) + ", software " +
+                       Describe(soft);
+              }
+            }
+          }
+          const long double x = HardwareOf(value);
+          const long double y = HardwareOf(other);
+          if (text::SoftCompare(value, other) != (x < y ? -1 : x > y ? 1 : x == y ? 0 : 2)) {
+            return "comparison with " + Describe(other);
+          }
+        }
+        const double hardware = static_cast<double>(HardwareOf(value));
+        const double soft = text::SoftToDouble(value);
+        if (std::memcmp(&hardware, &soft, sizeof soft) != 0) return "conversion to double";
+        return QByteArray();
+      });
+  QVERIFY2(mismatch.has_value(), "an operation on the value does not return");
+  QVERIFY2(mismatch->isEmpty(), mismatch->constData());
 }
 
 void SoftExtendedTest::conversions() {
@@ -422,6 +517,30 @@ void SoftExtendedTest::wideArithmetic() {
              text::detail::DivideWide(dividend, divisor, remainder));
     QCOMPARE(portableRemainder, remainder);
   }
+}
+
+// Shifts by any count from 0 to past the width, against the compiler's 128-bit integer.
+void SoftExtendedTest::wideShifts_data() {
+  QTest::addColumn<int>("bits");
+  for (const int bits : {0, 1, 63, 64, 65, 127, 128, 129, 191, 192, 1000}) {
+    QTest::addRow("%d", bits) << bits;
+  }
+}
+
+void SoftExtendedTest::wideShifts() {
+  QFETCH(int, bits);
+  using Native = text::detail::NativeUint128;
+  const text::detail::Uint128 value{0x8123456789abcdefu, 0xfedcba9876543211u};
+  const Native native = (Native{value.high} << 64) | value.low;
+  const Native left = bits >= 128 ? 0 : native << bits;
+  const Native right = bits >= 128 ? 0 : native >> bits;
+  const text::detail::Uint128 shiftedLeft = text::detail::ShiftLeft(value, bits);
+  const text::detail::Uint128 shiftedRight = text::detail::ShiftRight(value, bits);
+  QCOMPARE(shiftedLeft.high, std::uint64_t(left >> 64));
+  QCOMPARE(shiftedLeft.low, std::uint64_t(left));
+  QCOMPARE(shiftedRight.high, std::uint64_t(right >> 64));
+  QCOMPARE(shiftedRight.low, std::uint64_t(right));
+  QCOMPARE(text::detail::LeadingZeros(shiftedRight), bits >= 128 ? 128 : bits);
 }
 
 // The fast logarithm and MPFR's agree everywhere, near one and at the ends of the range too.

@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "shared/text/load_text_settings.h"
+#include "shared/shell/load_text_settings.h"
 #include "tests/text/text_test_support.h"
 
 class TextSettingsTest : public QObject {
@@ -92,7 +92,7 @@ void TextSettingsTest::fromLocale() {
   QFETCH(QString, am);
   QFETCH(QString, pm);
 
-  const text::TextSettings settings = text::TextSettingsFromLocale(locale);
+  const text::TextSettings settings = shell::TextSettingsFromLocale(locale);
   QCOMPARE(Q(std::u32string(1, settings.DecimalMark)), decimalMark);
   QCOMPARE(Q(std::u32string(1, settings.TimeMark)), timeMark);
   QCOMPARE(Q(settings.AmDesignator), am);

@@ -80,14 +80,17 @@ inline std::uint64_t DivideWide(Uint128 dividend, std::uint64_t divisor, std::ui
 }
 #endif
 
+// Shifts by 0 bits or more; 128 or more leave nothing.
 inline Uint128 ShiftLeft(Uint128 value, int bits) {
   if (bits == 0) return value;
+  if (bits >= 128) return {};
   if (bits >= 64) return {value.low << (bits - 64), 0};
   return {(value.high << bits) | (value.low >> (64 - bits)), value.low << bits};
 }
 
 inline Uint128 ShiftRight(Uint128 value, int bits) {
   if (bits == 0) return value;
+  if (bits >= 128) return {};
   if (bits >= 64) return {0, value.high >> (bits - 64)};
   return {value.high >> bits, (value.low >> bits) | (value.high << (64 - bits))};
 }
@@ -119,6 +122,7 @@ inline Uint128 MultiplySmall(Uint128 value, std::uint32_t factor) {
   return {low.high + value.high * factor, low.low};
 }
 
+// 128 for zero, which no shift can normalise: callers check for zero first.
 inline int LeadingZeros(Uint128 value) {
   int zeros = 0;
   std::uint64_t word = value.high;

@@ -5,12 +5,12 @@
 
 #include "shared/text/text_settings.h"
 
-namespace text {
+namespace shell {
 
 // The four settings as a locale gives them, with the defaults where it gives none.
-TextSettings TextSettingsFromLocale(const QLocale& locale);
+text::TextSettings TextSettingsFromLocale(const QLocale& locale);
 
-// Fills the process-wide settings from the desktop's regional settings.
+// Fills the process-wide text settings from the desktop's regional settings, once at start-up.
 void LoadTextSettings();
 
-}  // namespace text
+}  // namespace shell

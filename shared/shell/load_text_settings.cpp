@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "shared/text/load_text_settings.h"
+#include "shared/shell/load_text_settings.h"
 
 #include <QString>
 #include <optional>
 
-namespace text {
+namespace shell {
 
 namespace {
 
@@ -45,9 +45,9 @@ std::u32string ToU32(const QString& text) {
 
 }  // namespace
 
-TextSettings TextSettingsFromLocale(const QLocale& locale) {
-  const TextSettings defaults;
-  TextSettings settings;
+text::TextSettings TextSettingsFromLocale(const QLocale& locale) {
+  const text::TextSettings defaults;
+  text::TextSettings settings;
   settings.DecimalMark = SingleCharacter(locale.decimalPoint()).value_or(defaults.DecimalMark);
   settings.TimeMark =
       TimeSeparator(locale.timeFormat(QLocale::ShortFormat)).value_or(defaults.TimeMark);
@@ -58,7 +58,7 @@ TextSettings TextSettingsFromLocale(const QLocale& locale) {
 }
 
 void LoadTextSettings() {
-  SetCurrentTextSettings(TextSettingsFromLocale(QLocale::system()));
+  text::SetCurrentTextSettings(TextSettingsFromLocale(QLocale::system()));
 }
 
-}  // namespace text
+}  // namespace shell
