@@ -6,9 +6,12 @@
 #include <QIcon>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
+#include "shared/shell/command_line.h"
+#include "shared/shell/display_check.h"
 
 namespace shell {
 
@@ -50,7 +53,28 @@ class IconAfterFirstPaint : public QObject {
   QString path_;
 };
 
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
 }  // namespace
+
+std::optional<int> AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (const std::optional<CommandLineAnswer> answer = AnswerCommandLine(arguments, info.summary)) {
+    Print(stdout, answer->standardOutput);
+    Print(stderr, answer->standardError);
+    return answer->exitCode;
+  }
+  if (const std::optional<QString> missing = MissingDisplay(arguments)) {
+    const QString program = arguments.value(0).section(u'/', -1);
+    Print(stderr, program + QStringLiteral(": ") + *missing + u'\n');
+    return 1;
+  }
+  return std::nullopt;
+}
 
 int RunMainWindow(QWidget& mainWindow, const ProgramInfo& info) {
   if (!info.iconPath.isEmpty()) new IconAfterFirstPaint(info.iconPath, &mainWindow);
