@@ -84,9 +84,9 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
     refusal = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front());
   }
   if (!refusal.isEmpty()) {
-    return CommandLineAnswer{
-        2, QString(),
-        programFile + QStringLiteral(": ") + refusal + u'\n' + HelpText(description, false, programFile)};
+    return CommandLineAnswer{2, QString(),
+                             programFile + QStringLiteral(": ") + refusal + u'\n' +
+                                 HelpText(description, false, programFile)};
   }
   if (parser.isSet(QStringLiteral("help-all"))) {
     return CommandLineAnswer{0, HelpText(description, true, programFile), QString()};
@@ -95,9 +95,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
     return CommandLineAnswer{0, HelpText(description, false, programFile), QString()};
   }
   if (parser.isSet(QStringLiteral("version"))) {
-    return CommandLineAnswer{
-        0, title + u' ' + QStringLiteral(SUITE_VERSION) + u'\n',
-        QString()};
+    return CommandLineAnswer{0, title + u' ' + QStringLiteral(SUITE_VERSION) + u'\n', QString()};
   }
   return std::nullopt;
 }

@@ -35,7 +35,8 @@ QStringList PlatformCandidates(const QStringList& arguments) {
       !fromEnvironment.isEmpty()) {
     platforms = fromEnvironment;
   }
-  if (const std::optional<QString> fromArguments = LastValue(arguments, QStringLiteral("platform"))) {
+  if (const std::optional<QString> fromArguments =
+          LastValue(arguments, QStringLiteral("platform"))) {
     platforms = *fromArguments;
   }
   QStringList names;
@@ -67,8 +68,9 @@ std::optional<QString> MissingDisplay(const QStringList& arguments) {
   if (const std::optional<QString> given = LastValue(arguments, QStringLiteral("display"));
       given && !given->isEmpty()) {
     if (DisplayOpens(*given)) return std::nullopt;
-    return QStringLiteral("cannot open the display \"%1\" given by -display; "
-                          "give a running X display")
+    return QStringLiteral(
+               "cannot open the display \"%1\" given by -display; "
+               "give a running X display")
         .arg(*given);
   }
   const QString display = qEnvironmentVariable("DISPLAY");

@@ -107,9 +107,9 @@ void PrintOwnTexts(QWidget* window) {
     texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
     texts.removeAll(QString());
     if (!texts.isEmpty()) {
-      PrintLine(QStringList{QStringLiteral("own ") + ClassName(widget) + u' ' +
-                            widget->objectName()} +
-                texts);
+      PrintLine(
+          QStringList{QStringLiteral("own ") + ClassName(widget) + u' ' + widget->objectName()} +
+          texts);
     }
   }
 }
@@ -124,10 +124,9 @@ class MenuReport : public QObject {
 
   void next() {
     if (controls_.isEmpty()) {
-      PrintLine({QStringLiteral("layout"),
-                 QGuiApplication::layoutDirection() == Qt::LeftToRight
-                     ? QStringLiteral("left to right")
-                     : QStringLiteral("right to left")});
+      PrintLine({QStringLiteral("layout"), QGuiApplication::layoutDirection() == Qt::LeftToRight
+                                               ? QStringLiteral("left to right")
+                                               : QStringLiteral("right to left")});
       PrintOwnTexts(window_);
       std::fflush(stdout);
       QCoreApplication::exit(0);

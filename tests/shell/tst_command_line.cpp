@@ -13,8 +13,8 @@
 namespace {
 
 enum class Display {
-  None,    // DISPLAY not set
-  Gone,    // DISPLAY names an X display that no server holds
+  None,       // DISPLAY not set
+  Gone,       // DISPLAY names an X display that no server holds
   Offscreen,  // QT_QPA_PLATFORM=offscreen, DISPLAY not set
 };
 
@@ -129,8 +129,8 @@ void TestCommandLine::answers_data() {
     *row("-platform without its value") << QStringList{"-platform"} << Display::None << 2 << ""
                                         << "%1: Missing value after '-platform'.\n" + usage;
     *row("Qt's options before --version")
-        << QStringList{"-platform", "xcb", "-display", ":0", "-style", "Fusion", "-reverse",
-                       "-geometry", "300x200+10+10", "-name", "x", "--version"}
+        << QStringList{"-platform", "xcb",       "-display",      ":0",    "-style", "Fusion",
+                       "-reverse",  "-geometry", "300x200+10+10", "-name", "x",      "--version"}
         << Display::None << 0 << version << "";
     *row("no display") << QStringList{} << Display::None << 1 << ""
                        << "%1: cannot open the display: DISPLAY is not set; set DISPLAY[^\n]*\n";

@@ -59,19 +59,19 @@ bool HasMenu(const ProbeReport& report, const QString& what, const QStringList& 
 
 // Every entry Qt's own menus of these controls have in English.
 const QStringList kEnglishEntries = {
-    "Undo",        "Redo",      "Cut",         "Copy",        "Paste",      "Delete",
-    "Select All",  "Step up",   "Step down",   "Scroll here", "Top",        "Bottom",
-    "Page up",     "Page down", "Scroll up",   "Scroll down", "Left edge",  "Right edge",
-    "Page left",   "Page right", "Scroll left", "Scroll right"};
+    "Undo",       "Redo",       "Cut",         "Copy",        "Paste",     "Delete",
+    "Select All", "Step up",    "Step down",   "Scroll here", "Top",       "Bottom",
+    "Page up",    "Page down",  "Scroll up",   "Scroll down", "Left edge", "Right edge",
+    "Page left",  "Page right", "Scroll left", "Scroll right"};
 
 const QStringList kEnglishField = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
 const QStringList kEnglishScroll = {"Scroll here", "Top",       "Bottom",     "Page up",
                                     "Page down",   "Scroll up", "Scroll down"};
-const QStringList kDanishField = {"Fortryd", "Omgør",  "Klip",      "Kopiér",
-                                  "Sæt ind", "Slet",   "Markér alt"};
-const QStringList kDanishScroll = {"Rul her", "Øverst", "Nederst", "Side op",
+const QStringList kDanishField = {"Fortryd", "Omgør", "Klip",      "Kopiér",
+                                  "Sæt ind", "Slet",  "Markér alt"};
+const QStringList kDanishScroll = {"Rul her",  "Øverst", "Nederst", "Side op",
                                    "Side ned", "Rul op", "Rul ned"};
-const QStringList kGermanField = {"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren",
+const QStringList kGermanField = {"Rückgängig", "Wiederherstellen", "Ausschneiden",   "Kopieren",
                                   "Einfügen",   "Löschen",          "Alles auswählen"};
 
 }  // namespace
@@ -94,25 +94,25 @@ void TestQtTexts::contextMenusFollowTheLanguage_data() {
   QTest::addColumn<QStringList>("scrollMenu");  // a vertical scroll bar's; empty: none there
 
   const Variables danish{{"LC_ALL", "da_DK.UTF-8"}};
-  QTest::newRow("kronvala, LC_ALL=da_DK") << "kronvala" << danish << false << kDanishField
-                                          << kDanishScroll;
-  QTest::newRow("tallimo, LC_ALL=da_DK") << "tallimo" << danish << false << kDanishField
-                                         << QStringList();
-  QTest::newRow("gorvane, LC_ALL=da_DK") << "gorvane" << danish << false << kDanishField
-                                         << kDanishScroll;
-  QTest::newRow("kronvala, LANG=da_DK") << "kronvala" << Variables{{"LANG", "da_DK.UTF-8"}}
-                                        << false << kDanishField << kDanishScroll;
-  QTest::newRow("kronvala, C") << "kronvala" << Variables{{"LC_ALL", "C"}} << true
-                               << kEnglishField << kEnglishScroll;
+  QTest::newRow("kronvala, LC_ALL=da_DK")
+      << "kronvala" << danish << false << kDanishField << kDanishScroll;
+  QTest::newRow("tallimo, LC_ALL=da_DK")
+      << "tallimo" << danish << false << kDanishField << QStringList();
+  QTest::newRow("gorvane, LC_ALL=da_DK")
+      << "gorvane" << danish << false << kDanishField << kDanishScroll;
+  QTest::newRow("kronvala, LANG=da_DK")
+      << "kronvala" << Variables{{"LANG", "da_DK.UTF-8"}} << false << kDanishField << kDanishScroll;
+  QTest::newRow("kronvala, C") << "kronvala" << Variables{{"LC_ALL", "C"}} << true << kEnglishField
+                               << kEnglishScroll;
   QTest::newRow("kronvala, en_US") << "kronvala" << Variables{{"LC_ALL", "en_US.UTF-8"}} << true
                                    << kEnglishField << kEnglishScroll;
-  QTest::newRow("gorvane, nothing set") << "gorvane" << Variables{} << true << kEnglishField
-                                        << kEnglishScroll;
-  QTest::newRow("kronvala, de_DE") << "kronvala" << Variables{{"LC_ALL", "de_DE.UTF-8"}}
-                                   << false << kGermanField << QStringList();
+  QTest::newRow("gorvane, nothing set")
+      << "gorvane" << Variables{} << true << kEnglishField << kEnglishScroll;
+  QTest::newRow("kronvala, de_DE") << "kronvala" << Variables{{"LC_ALL", "de_DE.UTF-8"}} << false
+                                   << kGermanField << QStringList();
   // A language written right to left translates the menus but leaves the windows' layout.
-  QTest::newRow("kronvala, he_IL") << "kronvala" << Variables{{"LC_ALL", "he_IL.UTF-8"}}
-                                   << false << QStringList() << QStringList();
+  QTest::newRow("kronvala, he_IL") << "kronvala" << Variables{{"LC_ALL", "he_IL.UTF-8"}} << false
+                                   << QStringList() << QStringList();
 }
 
 void TestQtTexts::contextMenusFollowTheLanguage() {
