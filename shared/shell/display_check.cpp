@@ -46,42 +46,54 @@ QStringList PlatformCandidates(const QStringList& arguments) {
   return names;
 }
 
-// The connection the xcb platform makes first; it succeeds only if the server answers and
-// accepts this client.
-bool DisplayOpens(const QString& displayName) {
+// The connection the xcb platform makes first; none unless the server answers and accepts this
+// client.
+HeldDisplay Connect(const QString& displayName) {
   const QByteArray name = displayName.toLocal8Bit();
-  xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
-  const bool opens = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return opens;
+  HeldDisplay connection(xcb_connect(name.constData(), nullptr));
+  if (xcb_connection_has_error(connection.get()) != 0) connection.reset();
+  return connection;
 }
 
 }  // namespace
 
-std::optional<QString> MissingDisplay(const QStringList& arguments) {
+void CloseDisplay::operator()(xcb_connection_t* connection) const {
+  xcb_disconnect(connection);
+}
+
+DisplayCheck CheckDisplay(const QStringList& arguments) {
   const QStringList platforms = PlatformCandidates(arguments);
   const bool onlyX11 =
       !platforms.isEmpty() && platforms.count(QStringLiteral("xcb")) == platforms.size();
-  if (!onlyX11) return std::nullopt;
+  if (!onlyX11) return {};
 
+  DisplayCheck check;
   // An empty -display means DISPLAY, as in Xlib.
   if (const std::optional<QString> given = LastValue(arguments, QStringLiteral("display"));
       given && !given->isEmpty()) {
-    if (DisplayOpens(*given)) return std::nullopt;
-    return QStringLiteral(
-               "cannot open the display \"%1\" given by -display; "
-               "give a running X display")
-        .arg(*given);
+    check.connection = Connect(*given);
+    if (!check.connection) {
+      check.missing = QStringLiteral(
+                          "cannot open the display \"%1\" given by -display; "
+                          "give a running X display")
+                          .arg(*given);
+    }
+    return check;
   }
   const QString display = qEnvironmentVariable("DISPLAY");
   if (display.isEmpty()) {
-    return QStringLiteral(
+    check.missing = QStringLiteral(
         "cannot open the display: DISPLAY is not set; set DISPLAY to the X display to show the "
         "window on");
+    return check;
   }
-  if (DisplayOpens(display)) return std::nullopt;
-  return QStringLiteral("cannot open the display \"%1\"; set DISPLAY to a running X display")
-      .arg(display);
+  check.connection = Connect(display);
+  if (!check.connection) {
+    check.missing =
+        QStringLiteral("cannot open the display \"%1\"; set DISPLAY to a running X display")
+            .arg(display);
+  }
+  return check;
 }
 
 }  // namespace shell

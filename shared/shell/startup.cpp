@@ -11,7 +11,6 @@
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/shell/command_line.h"
-#include "shared/shell/display_check.h"
 
 namespace shell {
 
@@ -60,20 +59,21 @@ void Print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-std::optional<int> AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info) {
+BeforeStart AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (const std::optional<CommandLineAnswer> answer = AnswerCommandLine(arguments, info.summary)) {
     Print(stdout, answer->standardOutput);
     Print(stderr, answer->standardError);
-    return answer->exitCode;
+    return {answer->exitCode, nullptr};
   }
-  if (const std::optional<QString> missing = MissingDisplay(arguments)) {
+  DisplayCheck display = CheckDisplay(arguments);
+  if (display.missing) {
     const QString program = arguments.value(0).section(u'/', -1);
-    Print(stderr, program + QStringLiteral(": ") + *missing + u'\n');
-    return 1;
+    Print(stderr, program + QStringLiteral(": ") + *display.missing + u'\n');
+    return {1, nullptr};
   }
-  return std::nullopt;
+  return {std::nullopt, std::move(display.connection)};
 }
 
 int RunMainWindow(QWidget& mainWindow, const ProgramInfo& info) {

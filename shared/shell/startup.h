@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "shared/shell/application.h"
+#include "shared/shell/display_check.h"
 #include "shared/shell/qt_translations.h"
 #include "shared/text/load_text_settings.h"
 
@@ -20,10 +21,16 @@ struct ProgramInfo {
   QString summary;               // what the program is, in a few words, for --help
 };
 
+// What the start-up learns before the application object exists, which would abort without a
+// display.
+struct BeforeStart {
+  std::optional<int> exitCode;  // set: the program ends here
+  HeldDisplay display;          // to close once the application object has connected
+};
+
 // Answers on the terminal what needs no window: help, version, a refused command line and a
-// display that cannot be opened. Runs before the application object exists, which would abort
-// without a display. The exit code when the program ends here; none when it is to start.
-std::optional<int> AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info);
+// display that cannot be opened.
+BeforeStart AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info);
 
 // Gives the program its icon, creates the about dialog hidden, shows the main window, runs the
 // event loop until the main window closes, and destroys the about dialog.
@@ -34,9 +41,11 @@ int RunMainWindow(QWidget& mainWindow, const ProgramInfo& info);
 // (created hidden), then the event loop; both windows are destroyed before the program ends.
 template <class Form>
 int Run(int& argc, char** argv, const ProgramInfo& info) {
-  if (const std::optional<int> exitCode = AnswerBeforeStart(argc, argv, info)) return *exitCode;
+  BeforeStart beforeStart = AnswerBeforeStart(argc, argv, info);
+  if (beforeStart.exitCode) return *beforeStart.exitCode;
   text::LoadTextSettings();
   Application application(argc, argv, info.title);
+  beforeStart.display.reset();
   LoadQtTranslations(QLocale::system());
   const auto mainWindow = std::make_unique<Form>();
   return RunMainWindow(*mainWindow, info);
