@@ -164,6 +164,9 @@ class MenuReport : public QObject {
 };
 
 class FirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -180,7 +183,7 @@ class FirstPaint : public QObject {
 };
 
 void InstallFirstPaint() {
-  qApp->installEventFilter(new FirstPaint);
+  qApp->installEventFilter(new FirstPaint(qApp));
 }
 
 }  // namespace
