@@ -7,5 +7,6 @@ int main(int argc, char** argv) {
   info.title = QStringLiteral("Lommeregner");
   info.aboutTitleWord = QStringLiteral("\"Lommeregner\"");
   info.iconPath = QStringLiteral(":/icons/tallimo.svg");
+  info.summary = QStringLiteral(SUITE_PROGRAM_SUMMARY);  // the package's summary
   return shell::Run<calculator::CalculatorWindow>(argc, argv, info);
 }

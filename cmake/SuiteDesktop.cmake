@@ -130,6 +130,9 @@ function(suite_desktop_program target)
   install(FILES ${out}/copyright ${out}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${INSTALL_NAME} ${component})
 
+  # The same summary opens the program's --help (ProgramInfo::summary in main.cpp).
+  target_compile_definitions(${target} PRIVATE "SUITE_PROGRAM_SUMMARY=\"${ARG_SUMMARY}\"")
+
   set_property(GLOBAL APPEND PROPERTY SUITE_DESKTOP_PROGRAMS ${target})
   set_property(GLOBAL PROPERTY SUITE_INSTALL_NAME_${target} ${INSTALL_NAME})
   set_property(GLOBAL PROPERTY SUITE_SUMMARY_${target} "${ARG_SUMMARY}")

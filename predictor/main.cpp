@@ -7,5 +7,6 @@ int main(int argc, char** argv) {
   info.title = QString::fromUtf8("Løbetider");
   info.aboutTitleWord = "Skarvelin";
   info.iconPath = ":/icons/kronvala.svg";
+  info.summary = QStringLiteral(SUITE_PROGRAM_SUMMARY);  // the package's summary
   return shell::Run<predictor::PredictorWindow>(argc, argv, info);
 }

@@ -11,7 +11,8 @@
 # Every test runs under qemu-user except those that start another program with QProcess, whose
 # clone flags Debian 12's qemu-user refuses ("fork failure: Invalid argument"): the text settings
 # test (a child per locale) and the X clipboard test that reads the copy with xclip. (The GUI
-# monkey's supervisor is left out the same way: the cross build runs its passes directly.) The
+# monkey's supervisor, the command-line test and the test of Qt's texts, which start programs
+# too, are not even made in a cross build: the monkey's passes run directly.) The
 # package test stays native too: it checks the packages' files, which no processor changes.
 # All of them run in the native builds.
 set -Eeuo pipefail

@@ -6,9 +6,11 @@
 #include <QIcon>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
+#include "shared/shell/command_line.h"
 
 namespace shell {
 
@@ -50,7 +52,29 @@ class IconAfterFirstPaint : public QObject {
   QString path_;
 };
 
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
 }  // namespace
+
+BeforeStart AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (const std::optional<CommandLineAnswer> answer = AnswerCommandLine(arguments, info.summary)) {
+    Print(stdout, answer->standardOutput);
+    Print(stderr, answer->standardError);
+    return {answer->exitCode, nullptr};
+  }
+  DisplayCheck display = CheckDisplay(arguments);
+  if (display.missing) {
+    const QString program = arguments.value(0).section(u'/', -1);
+    Print(stderr, program + QStringLiteral(": ") + *display.missing + u'\n');
+    return {1, nullptr};
+  }
+  return {std::nullopt, std::move(display.connection)};
+}
 
 int RunMainWindow(QWidget& mainWindow, const ProgramInfo& info) {
   if (!info.iconPath.isEmpty()) new IconAfterFirstPaint(info.iconPath, &mainWindow);

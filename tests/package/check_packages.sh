@@ -79,7 +79,7 @@ for entry in "${programs[@]}"; do
   echo "== $(basename "$deb")"
 
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libqt6widgets6 libqt6svg6 fonts-liberation2 fonts-dejavu-core; do
+  for needed in libqt6widgets6 libqt6svg6 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
     grep -q "\b$needed\b" <<<"$depends" || fail "$package: Depends lacks $needed: $depends"
   done
 

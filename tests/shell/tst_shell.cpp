@@ -363,7 +363,7 @@ void TestShell::runShowsTheMainWindowWithTheAboutDialogHidden() {
       aboutTitle = dialog->findChild<about::Label3D*>(QStringLiteral("title"))->text();
     mainWindow->close();
   });
-  const shell::ProgramInfo info{std::nullopt, QStringLiteral("Skarvelin"), QString()};
+  const shell::ProgramInfo info{std::nullopt, QStringLiteral("Skarvelin"), QString(), QString()};
   QCOMPARE(shell::RunMainWindow(*mainWindow, info), 0);
   delete mainWindow;
 
@@ -399,7 +399,7 @@ void TestShell::runSetsTheIconAfterTheFirstPaint() {
     iconBeforeShow = !QApplication::windowIcon().isNull();
     closeOnceIconIsSet();
   });
-  const shell::ProgramInfo info{std::nullopt, QStringLiteral("Skarvelin"), path};
+  const shell::ProgramInfo info{std::nullopt, QStringLiteral("Skarvelin"), path, QString()};
   QCOMPARE(shell::RunMainWindow(*mainWindow, info), 0);
   delete mainWindow;
 

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+// The three programs on a command line, as a person runs them in a terminal or over ssh: help
+// and version are answered without a window, with or without a display; a wrong option or an
+// argument is refused with exit code 2; a display that cannot be opened is named in one line
+// with exit code 1; Qt's own options are let through to Qt. Needs no X server.
+
+namespace {
+
+enum class Display {
+  None,       // DISPLAY not set
+  Gone,       // DISPLAY names an X display that no server holds
+  Offscreen,  // QT_QPA_PLATFORM=offscreen, DISPLAY not set
+};
+
+struct Program {
+  QString path;
+  QString caption;  // of its main window
+};
+
+const Program kPrograms[] = {
+    {QStringLiteral(KRONVALA_PROGRAM), QString::fromUtf8("Beregn mulige løbetider...")},
+    {QStringLiteral(TALLIMO_PROGRAM), QStringLiteral("\"Lommeregneren\"")},
+    {QStringLiteral(GORVANE_PROGRAM), QStringLiteral("Beregning af fedtprocent")},
+};
+
+// A display number no X server holds here: neither its lock file nor its socket exists.
+QString GoneDisplay() {
+  for (int number = 1000;; ++number) {
+    if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) &&
+        !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+      return QStringLiteral(":%1").arg(number);
+    }
+  }
+}
+
+struct Outcome {
+  int exitCode = -1;
+  QString standardOutput;
+  QString standardError;
+};
+
+Outcome Start(const QString& program, const QStringList& arguments, Display display,
+              const QString& preload = QString()) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+    environment.remove(name);
+  }
+  if (display == Display::Gone) environment.insert(QStringLiteral("DISPLAY"), GoneDisplay());
+  if (display == Display::Offscreen) {
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  }
+  if (!preload.isEmpty()) environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(program, arguments);
+  Outcome outcome;
+  if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit) {
+    outcome.exitCode = process.exitCode();
+  } else {
+    process.kill();
+    process.waitForFinished();
+  }
+  outcome.standardOutput = QString::fromLocal8Bit(process.readAllStandardOutput());
+  outcome.standardError = QString::fromLocal8Bit(process.readAllStandardError());
+  return outcome;
+}
+
+// The whole text must match.
+bool Matches(const QString& pattern, const QString& text) {
+  const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern),
+                                      QRegularExpression::DotMatchesEverythingOption);
+  return expression.match(text).hasMatch();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Display)
+
+class TestCommandLine : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void answers_data();
+  void answers();
+  void qtOptionsReachQt_data();
+  void qtOptionsReachQt();
+};
+
+// Patterns use %1 for the program's file name (also its name in --version) and %2 for the
+// version.
+void TestCommandLine::answers_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<Display>("display");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("standardOutput");
+  QTest::addColumn<QString>("standardError");
+
+  const QString usage = QStringLiteral(R"(Usage: %1 \[options\]\n%1 - [^\n]+\n\nOptions:\n.*)");
+  const QString help = usage + QStringLiteral(R"(-h, --help .*-v, --version .*)");
+  const QString version = QStringLiteral(R"(%1 %2\n)");
+  for (const Program& program : kPrograms) {
+    const QString name = QFileInfo(program.path).fileName();
+    const auto row = [&](const char* what) {
+      return &(QTest::newRow(qPrintable(name + u' ' + QString::fromUtf8(what))) << program.path);
+    };
+    *row("--help, no display") << QStringList{"--help"} << Display::None << 0 << help << "";
+    *row("-h, no display") << QStringList{"-h"} << Display::None << 0 << help << "";
+    *row("--help, display gone") << QStringList{"--help"} << Display::Gone << 0 << help << "";
+    *row("--help-all lists Qt's options")
+        << QStringList{"--help-all"} << Display::None << 0
+        << usage + R"(--platform <name\[:options\]> .*--display <display> .*--style <style> .*)"
+        << "";
+    *row("--version, no display") << QStringList{"--version"} << Display::None << 0 << version
+                                  << "";
+    *row("-v, display gone") << QStringList{"-v"} << Display::Gone << 0 << version << "";
+    *row("unknown long option") << QStringList{"--frobnicate"} << Display::None << 2 << ""
+                                << "%1: Unknown option 'frobnicate'.\n" + usage;
+    *row("unknown short option") << QStringList{"-x"} << Display::Offscreen << 2 << ""
+                                 << "%1: Unknown option 'x'.\n" + usage;
+    *row("an argument") << QStringList{"data.txt"} << Display::None << 2 << ""
+                        << "%1: Unexpected argument 'data.txt'.\n" + usage;
+    *row("-platform without its value") << QStringList{"-platform"} << Display::None << 2 << ""
+                                        << "%1: Missing value after '-platform'.\n" + usage;
+    *row("Qt's options before --version")
+        << QStringList{"-platform", "xcb",       "-display",      ":0",    "-style", "Fusion",
+                       "-reverse",  "-geometry", "300x200+10+10", "-name", "x",      "--version"}
+        << Display::None << 0 << version << "";
+    *row("no display") << QStringList{} << Display::None << 1 << ""
+                       << "%1: cannot open the display: DISPLAY is not set; set DISPLAY[^\n]*\n";
+    *row("display gone") << QStringList{} << Display::Gone << 1 << ""
+                         << "%1: cannot open the display \":\\d+\"; set DISPLAY[^\n]*\n";
+    *row("-display gone") << QStringList{"-display", ":999999"} << Display::None << 1 << ""
+                          << "%1: cannot open the display \":999999\" given by -display;"
+                             "[^\n]*\n";
+    *row("-platform xcb over QT_QPA_PLATFORM, no display")
+        << QStringList{"-platform", "xcb"} << Display::Offscreen << 1 << ""
+        << "%1: cannot open the display: DISPLAY is not set; set DISPLAY[^\n]*\n";
+  }
+}
+
+void TestCommandLine::answers() {
+  QFETCH(QString, program);
+  QFETCH(QStringList, arguments);
+  QFETCH(Display, display);
+  QFETCH(int, exitCode);
+  QFETCH(QString, standardOutput);
+  QFETCH(QString, standardError);
+
+  const QString name = QRegularExpression::escape(QFileInfo(program).fileName());
+  const QString version = QRegularExpression::escape(QStringLiteral(SUITE_VERSION));
+  const Outcome outcome = Start(program, arguments, display);
+  const QString report = QStringLiteral("exit code %1\nstandard output:\n%2\nstandard error:\n%3")
+                             .arg(outcome.exitCode)
+                             .arg(outcome.standardOutput, outcome.standardError);
+  QVERIFY2(outcome.exitCode == exitCode, qPrintable(report));
+  const auto expand = [&](QString pattern) {
+    return pattern.replace(QStringLiteral("%1"), name).replace(QStringLiteral("%2"), version);
+  };
+  QVERIFY2(Matches(expand(standardOutput), outcome.standardOutput), qPrintable(report));
+  QVERIFY2(Matches(expand(standardError), outcome.standardError), qPrintable(report));
+}
+
+void TestCommandLine::qtOptionsReachQt_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<Display>("display");
+  QTest::addColumn<QString>("caption");
+  for (const Program& program : kPrograms) {
+    const QString name = QFileInfo(program.path).fileName();
+    QTest::newRow(qPrintable(name + QStringLiteral(" -platform offscreen, no display")))
+        << program.path << QStringList{"-platform", "offscreen", "-style", "Fusion"}
+        << Display::None << program.caption;
+    QTest::newRow(qPrintable(name + QStringLiteral(" QT_QPA_PLATFORM=offscreen")))
+        << program.path << QStringList{} << Display::Offscreen << program.caption;
+  }
+}
+
+// The program starts to its first painted window on the platform the option names.
+void TestCommandLine::qtOptionsReachQt() {
+  QFETCH(QString, program);
+  QFETCH(QStringList, arguments);
+  QFETCH(Display, display);
+  QFETCH(QString, caption);
+  const QString preload = QStringLiteral(FIRST_PAINT_REPORT);
+  if (preload.isEmpty()) QSKIP("the first-paint report is not built in the sanitized build");
+  const Outcome outcome = Start(program, arguments, display, preload);
+  QCOMPARE(outcome.exitCode, 0);
+  QCOMPARE(outcome.standardOutput, QStringLiteral("painted: ") + caption + u'\n');
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
