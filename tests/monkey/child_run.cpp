@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 
 #include "shared/controls/masked_time_edit.h"
 #include "tests/monkey/event_log.h"
@@ -16,13 +17,8 @@ namespace monkey {
 
 namespace {
 
-// Dialogs and pop-ups that are open, each of which may run an event loop of its own.
-int OpenModalWindows() {
-  int open = 0;
-  for (const QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->isVisible() && (window->isModal() || window->windowType() == Qt::Popup)) ++open;
-  }
-  return open;
+bool IsDialogOrPopup(const QWidget& widget) {
+  return widget.isWindow() && (widget.isModal() || widget.windowType() == Qt::Popup);
 }
 
 }  // namespace
@@ -33,7 +29,26 @@ ChildRun::ChildRun(const ProgramUnderTest& program, const MonkeyOptions& options
       options_(options),
       marks_(MarksOfLocale(locale)),
       random_(options.seed),
-      input_(random_, marks_) {}
+      input_(random_, marks_) {
+  qApp->installEventFilter(this);
+}
+
+// Notes the order in which dialogs and pop-ups show.
+bool ChildRun::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (IsDialogOrPopup(*widget)) {
+      shown_.erase(std::remove_if(shown_.begin(), shown_.end(),
+                                  [widget](const QPointer<QWidget>& window) {
+                                    return window.isNull() || window == widget ||
+                                           !window->isVisible();
+                                  }),
+                   shown_.end());
+      shown_.push_back(widget);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 // One more timer than the levels in use, so that a loop opened by the running event gets steps.
 void ChildRun::ensureTimers() {
@@ -100,9 +115,7 @@ void ChildRun::step() {
   // opened (a dialog, a context menu) may take the next event.
   const int level = QThread::currentThread()->loopLevel();
   if (!busyLoopLevels_.empty() && level <= busyLoopLevels_.back()) return;
-  // A dialog or menu that just closed leaves its loop at the loop's next turn; real input waits
-  // for that, as the loop handles nothing more once it is told to end.
-  if (level - 1 > OpenModalWindows()) return;
+  if (!loopStillRuns(level)) return;
   if (done_ >= options_.events) {
     finish();
     return;
@@ -113,6 +126,26 @@ void ChildRun::step() {
   ensureTimers();
   runOneEvent(top, ++done_);
   busyLoopLevels_.pop_back();
+}
+
+// Each nested event loop runs for a dialog or pop-up: the newest one shown that no outer loop
+// runs for. A loop whose window has closed ends at its next turn and handles nothing more, so
+// real input waits for the loop below it. A loop may also be left waiting under one opened
+// later (a context menu under the error box that a refused leave brought up): input then goes
+// to the newer window, as it would for a user.
+bool ChildRun::loopStillRuns(int level) {
+  loopWindows_.erase(loopWindows_.lower_bound(level), loopWindows_.end());
+  if (level <= 1) return true;
+  for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+    const QPointer<QWidget>& window = *it;
+    if (window.isNull() || !window->isVisible()) continue;
+    const bool outer = std::any_of(loopWindows_.begin(), loopWindows_.end(),
+                                   [&window](const auto& loop) { return loop.second == window; });
+    if (outer) continue;
+    loopWindows_[level] = window;
+    return true;
+  }
+  return false;
 }
 
 void ChildRun::noteDialog(QWidget* dialog, int number) {

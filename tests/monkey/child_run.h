@@ -27,7 +27,9 @@ class ChildRun : public QObject {
   int run();
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void step();
+  bool loopStillRuns(int level);
   void ensureTimers();
   void setTimersRunning(bool running);
   QWidget* topWindow() const;
@@ -50,6 +52,10 @@ class ChildRun : public QObject {
 
   int done_ = 0;  // events run so far
   std::vector<int> busyLoopLevels_;
+  // Dialogs and pop-ups in the order they were shown, and the one each nested event loop (by
+  // its level) was found running for.
+  std::vector<QPointer<QWidget>> shown_;
+  std::map<int, QPointer<QWidget>> loopWindows_;
   bool windowEnded_ = false;
   bool finished_ = false;
   int windows_ = 0;
