@@ -29,17 +29,12 @@ for b in "${benchmarks[@]}"; do
 done
 
 preload=$(realpath "$preload")
-xvfb_pid=
+. "$(dirname "$0")/../tools/virtual_display.sh"
 if command -v Xvfb >/dev/null; then
-  Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 &
-  xvfb_pid=$!
-  sleep 1
-  export DISPLAY=:97
-  unset QT_QPA_PLATFORM
+  open_virtual_display 1280x1024x24
 else
   export QT_QPA_PLATFORM=offscreen
 fi
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid"' EXIT
 echo "== start-up to first paint ($([ -n "$xvfb_pid" ] && echo Xvfb || echo offscreen))"
 commands=("env LD_PRELOAD=$preload $empty_window")
 for p in "${programs[@]}"; do commands+=("env LD_PRELOAD=$preload $build/$p"); done

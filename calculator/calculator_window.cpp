@@ -231,7 +231,11 @@ void CalculatorWindow::orderTabStops() {
 }
 
 void CalculatorWindow::connectHandlers() {
-  connect(this, &shell::MainWindow::activated, this, &CalculatorWindow::selectFirstUnits);
+  // Only the first activation: a later one (back from the about dialog) would put the source
+  // list back on "km" beside a target list of another kind, and the result would read as a
+  // conversion between the two units shown.
+  connect(this, &shell::MainWindow::activated, this, &CalculatorWindow::selectFirstUnits,
+          Qt::SingleShotConnection);
 
   for (QLineEdit* input : {distanceField_, speedField_, static_cast<QLineEdit*>(timeField_)}) {
     connect(input, &QLineEdit::textChanged, this, &CalculatorWindow::solveTickedQuantity);
@@ -276,9 +280,8 @@ SpeedMode CalculatorWindow::speedMode() const {
   return speedModes_->checkedId() == kPaceItem ? SpeedMode::Pace : SpeedMode::KmPerHour;
 }
 
-// Runs at every activation from within the program: the first showing and each return from the
-// about dialog. The lists go back to their first entries; the target list is not rebuilt and
-// nothing is converted, so the result field keeps its text until the next change.
+// Runs when the window is first shown. The target list is not rebuilt and nothing is
+// converted, so the result field keeps its text until the next change.
 void CalculatorWindow::selectFirstUnits() {
   sourceUnit_->setCurrentIndex(0);
   targetUnit_->setCurrentIndex(0);

@@ -48,8 +48,8 @@ class CalculatorWindow : public shell::MainWindow {
 
   SpeedMode speedMode() const;
 
-  // Puts both unit lists back on their first entries; the window does so each time it becomes
-  // active from within the program.
+  // Puts both unit lists on their first entries; the window does so when it first becomes
+  // active.
   void selectFirstUnits();
   // Solves the ticked quantity from the other two and writes it into its field.
   void solveTickedQuantity();

@@ -3,7 +3,7 @@
 
 namespace fatpercent {
 
-// Each line exactly as shown, trailing blanks included: the text field wraps them itself.
+// Each line exactly as written, trailing blanks included.
 const std::array<const char16_t*, kAdviceLineCount>& AdviceLines() {
   static const std::array<const char16_t*, kAdviceLineCount> lines = {
       u"Det anbefales, at energifordelingen i din daglige ",

@@ -7,7 +7,7 @@ namespace fatpercent {
 
 inline constexpr int kAdviceLineCount = 9;
 
-// The advice text's lines, each beginning a new line of the text field.
+// The advice text's lines as written, one paragraph; the text field lets it flow.
 const std::array<const char16_t*, kAdviceLineCount>& AdviceLines();
 
 }  // namespace fatpercent

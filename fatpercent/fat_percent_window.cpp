@@ -106,7 +106,7 @@ void FatPercentWindow::createAdvice() {
   adviceText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab moves on to the next control, as in every other field of the window.
   adviceText_->setTabChangesFocus(true);
-  adviceText_->setLines(AdviceLines());
+  adviceText_->setFlowingLines(AdviceLines());
 }
 
 // What a screen reader says for each control. Each field's label and unit label are tied to it;

@@ -3,7 +3,7 @@
 
 namespace predictor {
 
-// Each line exactly as shown, trailing blanks included: the text box wraps them itself.
+// Each line exactly as written, trailing blanks included.
 const std::array<const char16_t*, kHelpLineCount>& HelpLines() {
   static const std::array<const char16_t*, kHelpLineCount> lines = {
       u"Indtast din personlige rekord på en valgt distance. Distancen angives i meter i ",

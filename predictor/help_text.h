@@ -7,7 +7,7 @@ namespace predictor {
 
 inline constexpr int kHelpLineCount = 18;
 
-// The help page's lines.
+// The help page's lines as written, in two paragraphs; the page lets each paragraph flow.
 const std::array<const char16_t*, kHelpLineCount>& HelpLines();
 
 }  // namespace predictor

@@ -166,7 +166,7 @@ void PredictorWindow::createHelpPage() {
   helpText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab moves on to the next control; Enter is a new line in the text.
   helpText_->setTabChangesFocus(true);
-  helpText_->setLines(HelpLines());
+  helpText_->setFlowingLines(HelpLines());
   // The page is laid out only when the window is shown; a layout keeps the box on the page's
   // client area from then on, at any size and scale.
   auto* pageLayout = new QVBoxLayout(helpPage_);

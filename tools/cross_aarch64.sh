@@ -3,12 +3,11 @@
 # The suite on 64-bit ARM without ARM hardware: cross-built with Debian's g++-aarch64-linux-gnu
 # against the multiarch arm64 Qt, its tests run under qemu-user, and the texts of one large seeded
 # run compared byte for byte with the ones the x86-64 build writes.
-#   tools/cross_aarch64.sh [--skip-without-arm64-sources] CROSS_BUILD_DIR HOST_BUILD_DIR
+#   tools/cross_aarch64.sh CROSS_BUILD_DIR HOST_BUILD_DIR
 # HOST_BUILD_DIR is a configured native build with tests; its print_texts is built here.
 # The arm64 packages come from Debian's own mirrors, which carry every architecture. Ubuntu keeps
 # arm64 on another server (ports.ubuntu.com) that its amd64 sources do not name, so adding the
-# architecture there would break apt-get update; the check then stops with the reason, or with
-# --skip-without-arm64-sources (as ./run test passes) says it was skipped and succeeds.
+# architecture there would break apt-get update; the check then stops with the reason.
 # Every test runs under qemu-user except those that start another program with QProcess, whose
 # clone flags Debian 12's qemu-user refuses ("fork failure: Invalid argument"): the text settings
 # test (a child per locale) and the X clipboard test that reads the copy with xclip. (The GUI
@@ -18,11 +17,6 @@
 set -Eeuo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-skip_without_sources=false
-if [ "${1-}" = --skip-without-arm64-sources ]; then
-  skip_without_sources=true
-  shift
-fi
 cross_dir=$1
 host_dir=$2
 jobs=$(nproc)
@@ -72,12 +66,8 @@ arm64_sources_known() {
   [ "$id" = debian ]
 }
 if ! arm64_sources_known; then
-  reason="the arm64 packages are not in this system's package sources (Debian's mirrors have them)"
-  if $skip_without_sources; then
-    echo "== aarch64: check skipped: $reason"
-    exit 0
-  fi
-  echo "aarch64 check impossible here: $reason" >&2
+  echo "aarch64 check impossible here: the arm64 packages are not in this system's package" \
+       "sources (Debian's mirrors have them)" >&2
   exit 1
 fi
 

@@ -14,7 +14,7 @@ scales=("$@")
 mkdir -p "$out"
 
 . "$(dirname "$0")/virtual_display.sh"
-open_virtual_display :93 2560x1600x24
+open_virtual_display 2560x1600x24
 
 scale=1
 # Starts a program at the current scale and waits for its window, whose id lands in $win.

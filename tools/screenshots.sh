@@ -9,7 +9,7 @@ out=$root/docs
 mkdir -p "$out"
 
 . "$(dirname "$0")/virtual_display.sh"
-open_virtual_display :91 1024x768x24
+open_virtual_display 1024x768x24
 
 # Starts a program in the given locale and waits for its window, whose id lands in $win.
 start() {  # locale, program path, window title

@@ -21,10 +21,13 @@ namespace {
 constexpr QSize kClientSize(337, 172);
 constexpr int kNoticeWidth = 264;
 
+// A red a little darker than pure red, which reads at only 3.5:1 on the dialog's grey: this one
+// reads at 5.3:1, above the 4.5:1 that text of this size needs.
 void MakeRed(QWidget* widget) {
+  const QColor red(200, 0, 0);
   QPalette colours = widget->palette();
-  colours.setColor(QPalette::Active, QPalette::WindowText, Qt::red);
-  colours.setColor(QPalette::Inactive, QPalette::WindowText, Qt::red);
+  colours.setColor(QPalette::Active, QPalette::WindowText, red);
+  colours.setColor(QPalette::Inactive, QPalette::WindowText, red);
   widget->setPalette(colours);
 }
 

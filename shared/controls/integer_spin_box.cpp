@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "shared/controls/beep.h"
+#include "shared/controls/editing_keys.h"
 #include "shared/controls/whole_number.h"
 #include "shared/text/key_filter.h"
 #include "shared/text/text_settings.h"
@@ -83,11 +84,10 @@ void IntegerSpinBox::keyPressEvent(QKeyEvent* event) {
     event->accept();  // the window's default button must not see it
     return;
   }
-  // Combinations with Ctrl, Alt or Meta insert nothing; they are editing commands.
-  const bool typesText =
-      (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
-      Qt::NoModifier;
-  if (typesText && !admitsTypedText(event->text())) {
+  // A combination with Ctrl, Alt or Meta types nothing: the box's editing commands go on, any
+  // other is refused like a refused character.
+  if (IsStrayCombination(*event) ||
+      (!IsCommandCombination(*event) && !admitsTypedText(event->text()))) {
     Beep();
     event->accept();
     return;

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "shared/controls/beep.h"
+#include "shared/controls/editing_keys.h"
 #include "shared/text/text_settings.h"
 
 namespace controls {
@@ -167,6 +168,11 @@ int MaskedTimeEdit::firstBlankRequiredPosition() const {
 void MaskedTimeEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isModified()) {
     setText(textAtEntry_);
+    event->accept();
+    return;
+  }
+  // Alt+5 is no typing: the mask would take the digit.
+  if (IsStrayCombination(*event)) {
     event->accept();
     return;
   }

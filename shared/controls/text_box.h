@@ -6,6 +6,12 @@
 
 namespace controls {
 
+// Lines written with hard breaks for one font and width, as paragraphs that flow at any other:
+// the lines of a paragraph joined by single blanks (their trailing blanks dropped), and an empty
+// line, which ends a paragraph, kept. Wrapped again at another width, hard breaks would leave
+// single words alone on lines.
+QStringList FlowingParagraphs(const QStringList& lines);
+
 // A multi-line plain-text box. Text enters it by typing, by paste (Ctrl+V, Shift+Insert, the
 // context menu, a middle click on the X selection) and by drop; only plain text is taken, and
 // anything else (an empty or absent clipboard, images, bare file lists) is ignored. Qt 6.4's own
@@ -16,12 +22,13 @@ class TextBox : public QPlainTextEdit {
  public:
   explicit TextBox(QWidget* parent = nullptr);
 
-  // Replaces the text with the given lines, each beginning a line of its own.
+  // Replaces the text with the given lines as flowing paragraphs (see FlowingParagraphs), which
+  // the box wraps at its own width.
   template <class Lines>
-  void setLines(const Lines& lines) {
+  void setFlowingLines(const Lines& lines) {
     QStringList texts;
     for (const char16_t* line : lines) texts << QString::fromUtf16(line);
-    setPlainText(texts.join(u'\n'));
+    setPlainText(FlowingParagraphs(texts).join(u'\n'));
   }
 
  protected:

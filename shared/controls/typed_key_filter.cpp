@@ -4,12 +4,15 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "shared/controls/editing_keys.h"
+
 namespace controls {
 namespace {
 
-bool TypesACharacter(const QKeyEvent& key) {
+// Enter, Escape and Tab are routed by the window; Delete carries a character on X11 but types
+// none.
+bool CarriesText(const QKeyEvent& key) {
   if (key.text().isEmpty()) return false;
-  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   switch (key.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -35,7 +38,10 @@ void TypedKeyFilter::attachTo(QWidget* field) {
 bool TypedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   const auto& key = static_cast<const QKeyEvent&>(*event);
-  if (!TypesACharacter(key)) return false;
+  if (!CarriesText(key)) return false;
+  // A combination with Ctrl, Alt or Meta that got here is no shortcut of the window: the field's
+  // own editing commands go on, anything else types nothing.
+  if (IsCommandCombination(key)) return IsStrayCombination(key);
   // A key may type more than one character (an input method, a dead key): all must pass.
   for (char32_t c : key.text().toUcs4()) {
     if (!filter_(c)) return true;

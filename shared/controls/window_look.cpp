@@ -63,6 +63,20 @@ QFont SuiteFont() {
   return font;
 }
 
+QPalette ReadablePalette(QPalette style) {
+  // A disabled field is one the program fills: it takes no input, which its greyed background
+  // shows, but its text is the answer the user came for.
+  style.setColor(QPalette::Disabled, QPalette::Text, style.color(QPalette::Active, QPalette::Text));
+  // The style's selection blue, darkened until white text on it reads at 5:1.
+  const QColor selection(40, 117, 165);
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    style.setColor(group, QPalette::Highlight, selection);
+    style.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  return style;
+}
+
 QPoint CentredTopLeft(const QRect& screen, QSize outer) {
   const int left = std::max(0, (screen.width() - outer.width()) / 2);
   const int top = std::max(0, (screen.height() - outer.height()) / 2);

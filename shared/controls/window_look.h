@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -13,6 +14,11 @@ namespace controls {
 // The suite's font: "MS Sans Serif" 8 pt, with fallbacks whose widths fit the window layouts
 // where that family is not installed.
 QFont SuiteFont();
+
+// The style's colours, with every text readable: at least 4.5:1 against its background, the
+// usual threshold for text. Two of the style's own pairs fall short: the greyed text of a disabled
+// field (Tallimo's computed answer, 1.6:1) and white on the selection's light blue (3.7:1).
+QPalette ReadablePalette(QPalette style);
 
 // Gives a top-level window (main window or dialog) the suite's look: title bar with the system
 // menu and the close button only, a size that cannot be changed, button-face background and the

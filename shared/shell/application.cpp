@@ -34,6 +34,8 @@ Application::Application(int& argc, char** argv, std::optional<QString> title)
       title_(title ? *title : DefaultProgramTitle(applicationFilePath())) {
   // Menus, message boxes and every window take the suite font unless they set their own.
   setFont(controls::SuiteFont());
+  // Menus and message boxes too: their texts and selections must be as readable as the windows'.
+  setPalette(controls::ReadablePalette(palette()));
   installEventFilter(new MenuShortcutFilter(this));
 }
 

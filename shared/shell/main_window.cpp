@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "shared/shell/main_window.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
@@ -40,6 +42,15 @@ QWidget* WidgetOf(const QWindow* window) {
   return nullptr;
 }
 
+// Selects a field's whole text, as entering it by Tab does, so that typing replaces it.
+void SelectWholeText(QWidget* field) {
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+    edit->selectAll();
+  } else if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(field)) {
+    spinBox->selectAll();
+  }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QSize clientSize, QWidget* parent) : QMainWindow(parent) {
@@ -72,11 +83,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 // A program's first window takes the focus when it comes up, also where no window manager
-// hands it over.
+// hands it over. The focus it gives then leaves a field's text as it is, where Tab would select
+// it: typing into a fresh window would append to the start value ("10000" + "50" gives
+// "1000050"). So the field that will get the focus has its text selected first.
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!shownBefore_ && !event->spontaneous()) {
     shownBefore_ = true;
+    SelectWholeText(focusWidget());
     activateWindow();
   }
 }

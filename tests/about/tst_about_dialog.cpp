@@ -134,8 +134,11 @@ void TestAboutDialog::titleFontIsPlainSansSerif() {
   QCOMPARE(font.pixelSize(), 21);
   QVERIFY(!font.bold());
   QVERIFY(!font.italic());
-  QCOMPARE(TitleLabel(box)->palette().color(QPalette::Active, QPalette::WindowText),
-           QColor(Qt::red));
+  // Red, dark enough to read on the dialog's grey.
+  const QColor title = TitleLabel(box)->palette().color(QPalette::Active, QPalette::WindowText);
+  QCOMPARE(title.hue(), 0);
+  QCOMPARE(title.saturation(), 255);
+  QVERIFY(title.value() < 255);
   // Where the family is missing, the face used must not be a script face.
   const QFontInfo used(font);
   QVERIFY2(!used.italic(), qPrintable(used.family()));

@@ -13,7 +13,7 @@
 #include "shared/controls/string_grid.h"
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
-#include "tests/accessibility/program_windows.h"
+#include "tests/support/program_windows.h"
 #include "tests/support/named_part.h"
 
 // What a screen reader learns from the windows: every control it can reach has a name, labels are

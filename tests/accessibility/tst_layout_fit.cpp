@@ -6,10 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -19,8 +23,8 @@
 #include "shared/controls/masked_time_edit.h"
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
-#include "tests/accessibility/program_windows.h"
 #include "tests/support/named_part.h"
+#include "tests/support/program_windows.h"
 
 // Nothing in the windows, the about dialog or the error box is clipped or overlaps, at the scale
 // the test runs with: ctest runs it at 1 and again with QT_SCALE_FACTOR 1.5 and 2. Texts are
@@ -202,6 +206,44 @@ class TestLayoutFit : public QObject {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     CheckFits(*window);
+  }
+
+  // The help page's and the advice's paragraphs flow at the box's width: no line but a
+  // paragraph's last is shorter than half the width, so no word is left alone on a line.
+  void textsFlowWithoutRaggedLines_data() {
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("paragraphs");
+    QTest::newRow("Kronvala help") << Program::Kronvala << "helpText" << 2;
+    QTest::newRow("Gorvane advice") << Program::Gorvane << "adviceText" << 1;
+  }
+  void textsFlowWithoutRaggedLines() {
+    QFETCH(Program, program);
+    QFETCH(QString, box);
+    QFETCH(int, paragraphs);
+    const std::unique_ptr<QWidget> window = NewWindow(program);
+    auto* text = NamedPart<QPlainTextEdit>(*window, qPrintable(box));
+    if (auto* pages = window->findChild<QTabWidget*>()) pages->setCurrentIndex(1);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(text->isVisible());
+    const int width = text->viewport()->width() - 2 * int(text->document()->documentMargin());
+    QList<QTextBlock> filled;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+      if (!block.text().isEmpty()) filled << block;
+    }
+    QCOMPARE(filled.size(), paragraphs);
+    for (const QTextBlock& block : filled) {
+      const QTextLayout* layout = block.layout();
+      for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QVERIFY2(line.naturalTextWidth() >= width / 2.0,
+                 qPrintable(QStringLiteral("\"%1\": %2 of %3 px")
+                                .arg(block.text().mid(line.textStart(), line.textLength()))
+                                .arg(line.naturalTextWidth())
+                                .arg(width)));
+      }
+    }
   }
 
   void aboutDialogFits_data() {

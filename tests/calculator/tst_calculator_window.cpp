@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "calculator/calculator_window.h"
+#include "calculator/units.h"
 #include "shared/controls/beep.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/shell/about_command.h"
@@ -169,7 +170,8 @@ class CalculatorWindowTest : public QObject {
   void sourcePickRebuildsTheTargetList();
   void invalidValueLeavesTheLastResult_data();
   void invalidValueLeavesTheLastResult();
-  void returnFromTheAboutBoxSelectsTheFirstUnits();
+  void returnFromTheAboutBoxKeepsTheUnits_data();
+  void returnFromTheAboutBoxKeepsTheUnits();
   void leavingTheTimeFieldWithADigitMissingIsRefused();
   void pastesAndDropsReachOnlyTheInputs();
   void wideResultsShowTheirStart();
@@ -659,36 +661,66 @@ void CalculatorWindowTest::invalidValueLeavesTheLastResult() {
   QCOMPARE(ResultField(f)->text(), result);
 }
 
-// Every activation from within the program selects the first units again, without rebuilding
-// the target list and without converting.
-void CalculatorWindowTest::returnFromTheAboutBoxSelectsTheFirstUnits() {
+// The about dialog opened from the menu and closed again: the unit lists stay as the user left
+// them, and the next conversion is the one between the two units shown.
+void CalculatorWindowTest::returnFromTheAboutBoxKeepsTheUnits_data() {
+  QTest::addColumn<bool>("byKeyboard");
+  QTest::newRow("opened by keyboard") << true;
+  QTest::newRow("opened by mouse") << false;
+}
+
+void CalculatorWindowTest::returnFromTheAboutBoxKeepsTheUnits() {
+  QFETCH(bool, byKeyboard);
   QVERIFY(showForm(kCommaMarks));
   CalculatorWindow& f = *form_;
   shell::AttachAboutDialog(f, QStringLiteral("\"Lommeregner\""));
   QDialog* aboutDialog = shell::Application::instance()->aboutDialog();
   SourceUnit(f)->setFocus();
-  QTest::keyClick(SourceUnit(f), Qt::Key_C);
+  QTest::keyClick(SourceUnit(f), Qt::Key_K);  // km, then kg
+  QTest::keyClick(SourceUnit(f), Qt::Key_K);
+  QCOMPARE(SourceUnit(f)->currentText(), QStringLiteral("kg"));
   TargetUnit(f)->setFocus();
   QTest::keyClick(TargetUnit(f), Qt::Key_Down);
-  QCOMPARE(TargetUnit(f)->currentText(), QStringLiteral("celsius"));
-  QCOMPARE(ResultField(f)->text(), QStringLiteral("0,00"));
-  ValueField(f)->setText("100");
-  const QString result = ResultField(f)->text();
+  QCOMPARE(TargetUnit(f)->currentText(), QStringLiteral("kg"));
+  type(ValueField(f), QStringLiteral("\b20"));
+  QCOMPARE(ResultField(f)->text(), QStringLiteral("20,00"));
 
+  // Closes the dialog from its own event loop once it is up, as the title bar's close button and
+  // Alt+F4 do.
   bool dialogShown = false;
-  QTimer::singleShot(0, aboutDialog, [&] {
-    dialogShown = aboutDialog->isVisible();
+  QTimer closer;
+  connect(&closer, &QTimer::timeout, aboutDialog, [&] {
+    if (!aboutDialog->isVisible()) return;
+    closer.stop();
+    dialogShown = QApplication::activeModalWidget() == aboutDialog;
     aboutDialog->close();
   });
-  AboutCommand(f)->trigger();
-  QVERIFY(dialogShown);
+  closer.start(5);
+  if (byKeyboard) {
+    // Alt highlights the menu bar's first item; Right moves to the about item.
+    QTest::keyClick(f.windowHandle(), Qt::Key_Alt);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Right);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+  } else {
+    QMenuBar* bar = f.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->actionGeometry(AboutCommand(f)).center());
+  }
+  QTRY_VERIFY(dialogShown);
+  closer.stop();
   f.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f));
+  QTest::qWait(0);  // whatever the activation posted has run
 
-  QTRY_COMPARE(SourceUnit(f)->currentIndex(), 0);
-  QTRY_COMPARE(TargetUnit(f)->currentIndex(), 0);
-  QCOMPARE(Items(TargetUnit(f)), (QStringList{"fahrenheit", "celsius"}));
-  QCOMPARE(ResultField(f)->text(), result);
+  QCOMPARE(SourceUnit(f)->currentText(), QStringLiteral("kg"));
+  QCOMPARE(TargetUnit(f)->currentText(), QStringLiteral("kg"));
+  QCOMPARE(Items(TargetUnit(f)), (QStringList{"lb", "kg"}));
+  type(ValueField(f), QStringLiteral("\b\b30"));
+  const std::optional<std::u32string> expected = calculator::ConvertUnits(
+      SourceUnit(f)->currentIndex(), TargetUnit(f)->currentIndex(), U"30", kCommaMarks);
+  QVERIFY(expected.has_value());
+  QCOMPARE(ResultField(f)->text(), QString::fromStdU32String(*expected));
+  QCOMPARE(ResultField(f)->text(), QStringLiteral("30,00"));
 }
 
 void CalculatorWindowTest::leavingTheTimeFieldWithADigitMissingIsRefused() {

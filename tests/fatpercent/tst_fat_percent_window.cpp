@@ -24,14 +24,7 @@
 
 using fatpercent::FatPercentWindow;
 
-namespace {
-
-// The line number, and the line exactly as the advice text holds it.
-void AddLine(int number, const char16_t* line) {
-  QTest::addRow("line %d", number) << number << QString::fromUtf16(line);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class TestFatPercentWindow : public QObject {
   Q_OBJECT
@@ -58,8 +51,7 @@ class TestFatPercentWindow : public QObject {
   void enter();
   void altOOpensTheAboutDialog_data();
   void altOOpensTheAboutDialog();
-  void adviceLines_data();
-  void adviceLines();
+  void adviceIsOneFlowingParagraph();
   void adviceField();
   void resultFieldInTheNormalFieldColour();
   void labelsClearOfTheFields();
@@ -415,26 +407,18 @@ void TestFatPercentWindow::altOOpensTheAboutDialog() {
   QCOMPARE(adviceText()->toPlainText(), memoText);
 }
 
-void TestFatPercentWindow::adviceLines_data() {
-  QTest::addColumn<int>("number");
-  QTest::addColumn<QString>("line");
-  AddLine(1, u"Det anbefales, at energifordelingen i din daglige ");
-  AddLine(2, u"kost andrager maksimalt 30% fedt. Vil du tabe dig,");
-  AddLine(3, u"kan det være en fordel at lade bare 15-20% af dit ");
-  AddLine(4, u"totale, daglige energiindtag komme fra fedt. Der er");
-  AddLine(5, u"fedtprocenten vigtig når du skal vurdere en vares ");
-  AddLine(6, u"lødighed mht. fedtindhold. Du skal dog også huske ");
-  AddLine(7, u"på, at jo større absolut mængde fedt (gram/100 ");
-  AddLine(8, u"gram)  varen indeholder, jo værre er det, hvis den ");
-  AddLine(9, u"samtidigt har en høj fedtprocent.");
-}
-
-// Each line begins a line of its own in the field, trailing blanks kept.
-void TestFatPercentWindow::adviceLines() {
-  QFETCH(int, number);
-  QFETCH(QString, line);
-  QCOMPARE(adviceText()->blockCount(), 9);
-  QCOMPARE(adviceText()->document()->findBlockByNumber(number - 1).text(), line);
+// The advice is one paragraph that the field wraps at its own width: its lines, as written for
+// another font, joined by single blanks.
+void TestFatPercentWindow::adviceIsOneFlowingParagraph() {
+  QCOMPARE(adviceText()->blockCount(), 1);
+  QCOMPARE(adviceText()->toPlainText(),
+           QString::fromUtf8(
+               "Det anbefales, at energifordelingen i din daglige kost andrager maksimalt 30% "
+               "fedt. Vil du tabe dig, kan det være en fordel at lade bare 15-20% af dit "
+               "totale, daglige energiindtag komme fra fedt. Der er fedtprocenten vigtig når du "
+               "skal vurdere en vares lødighed mht. fedtindhold. Du skal dog også huske på, at "
+               "jo større absolut mængde fedt (gram/100 gram)  varen indeholder, jo værre er "
+               "det, hvis den samtidigt har en høj fedtprocent."));
 }
 
 // Every way text enters a control (Ctrl+V, Shift+Insert, the context menu, a drop), with an

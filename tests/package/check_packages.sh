@@ -46,36 +46,24 @@ png_size() {  # file
   echo "$(((w1 << 24) + (w2 << 16) + (w3 << 8) + w4))x$(((h1 << 24) + (h2 << 16) + (h3 << 8) + h4))"
 }
 
-xvfb_pid=
-program_pids=()
-cleanup() {
-  for p in "${program_pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../../tools/virtual_display.sh"
 
-# The WM_CLASS of the top-level window with the given caption, read on the X display.
+# The id of the top-level window with the given caption on the X display, once it is there.
+window_with_caption() {  # caption
+  xwininfo -root -tree 2>/dev/null | grep -F "\"$1\"" | awk '{print $1}' | head -n 1 | grep .
+}
+
+# The WM_CLASS of the top-level window with the given caption; a loaded machine may take long to
+# bring the window up.
 window_class() {  # caption
-  local id=
-  for _ in $(seq 50); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\"" | awk '{print $1}' | head -n 1)
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] && xprop -id "$id" WM_CLASS
+  wait_for 60 "a window captioned $1" window_with_caption "$1" || return 1
+  xprop -id "$(window_with_caption "$1")" WM_CLASS
 }
 
-display=
+on_x=false
 if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwininfo >/dev/null; then
-  number=$((200 + RANDOM % 700))
-  while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-  display=:$number
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -S "/tmp/.X11-unix/X$number" ] && break
-    sleep 0.1
-  done
+  open_virtual_display 1024x768x24
+  on_x=true
 fi
 
 for entry in "${programs[@]}"; do
@@ -147,19 +135,19 @@ for entry in "${programs[@]}"; do
   # Started from the unpacked tree, with the system's Qt, to its first painted window.
   if [ -x "$binary" ]; then
     shown=$(cd "$scratch" && env -u DISPLAY QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
-              timeout 30 "$binary" 2>"$scratch/$package.stderr") || fail "$package: did not start"
+              timeout 120 "$binary" 2>"$scratch/$package.stderr") || fail "$package: did not start"
     [ "$shown" = "painted: $caption" ] || fail "$package: first paint was '$shown', not '$caption'"
     echo "offscreen: $shown"
   fi
 
-  if [ -n "$xvfb_pid" ] && [ -x "$binary" ]; then
-    env -u QT_QPA_PLATFORM DISPLAY="$display" "$binary" >/dev/null 2>&1 &
-    program_pids+=($!)
-    class=$(DISPLAY=$display window_class "$caption") || true
+  if $on_x && [ -x "$binary" ]; then
+    "$binary" >/dev/null 2>&1 &
+    pids+=($!)
+    class=$(window_class "$caption") || true
     [ "$class" = "WM_CLASS(STRING) = \"$program\", \"$program\"" ] ||
       fail "$package: window class '$class', StartupWMClass $program"
     echo "on Xvfb: $class"
-    kill "${program_pids[-1]}" 2>/dev/null || true
+    kill "${pids[-1]}" 2>/dev/null || true
   fi
 done
 

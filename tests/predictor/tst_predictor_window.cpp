@@ -12,7 +12,6 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "predictor/help_text.h"
 #include "predictor/pace_model.h"
 #include "predictor/predictor_window.h"
 #include "shared/about/link_label.h"
@@ -340,20 +339,27 @@ class TestPredictorWindow : public QObject {
     Fixture f;
     QVERIFY(f.ready());
     f.pages()->setCurrentIndex(1);
+    // Two paragraphs with an empty line between them, each flowing at the page's width.
     const QStringList lines = f.helpText()->toPlainText().split('\n');
-    QCOMPARE(lines.size(), predictor::kHelpLineCount);
+    QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QString::fromUtf8(
                            "Indtast din personlige rekord på en valgt distance. Distancen angives "
-                           "i meter i "));
-    QCOMPARE(lines[3], QString::fromUtf8("højre boks. Tryk herefter på "));
-    QCOMPARE(lines[5], QString());
-    QCOMPARE(lines[17], QString::fromUtf8("rimelig grænse af den indtastede distance."));
+                           "i meter i den venstre boks ved enten at skrive tallet eller bruge "
+                           "op/ned-pilene. Tiden angives i timer+sekunder i den højre boks. Tryk "
+                           "herefter på Beregn-knappen og resultatet vises i den nederste "
+                           "gitterboks."));
+    QCOMPARE(lines[1], QString());
+    QVERIFY(lines[2].startsWith(QString::fromUtf8(
+        "Tiderne er et udtryk for den mulige bedste tid på de enkelte distancer. Det er således "
+        "langt fra givet, at du")));
+    QVERIFY(lines[2].endsWith(
+        QString::fromUtf8("ligger indenfor en rimelig grænse af den indtastede distance.")));
     QVERIFY(!f.helpText()->isReadOnly());
     // Enter in the help text is a new line there, not "Afslut".
     f.helpText()->setFocus();
     QTest::keyClick(f.helpText(), Qt::Key_Return);
     QVERIFY(f.form.isVisible());
-    QCOMPARE(f.helpText()->toPlainText().split('\n').size(), predictor::kHelpLineCount + 1);
+    QCOMPARE(f.helpText()->toPlainText().split('\n').size(), 4);
     // Tab leaves the text instead of typing into it.
     const QString before = f.helpText()->toPlainText();
     QTest::keyClick(f.helpText(), Qt::Key_Tab);
