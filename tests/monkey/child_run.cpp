@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 
 #include "shared/controls/masked_time_edit.h"
 #include "tests/monkey/event_log.h"
@@ -16,13 +17,8 @@ namespace monkey {
 
 namespace {
 
-// Dialogs and pop-ups that are open, each of which may run an event loop of its own.
-int OpenModalWindows() {
-  int open = 0;
-  for (const QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->isVisible() && (window->isModal() || window->windowType() == Qt::Popup)) ++open;
-  }
-  return open;
+bool IsDialogOrPopup(const QWidget& widget) {
+  return widget.isWindow() && (widget.isModal() || widget.windowType() == Qt::Popup);
 }
 
 }  // namespace
@@ -33,7 +29,26 @@ ChildRun::ChildRun(const ProgramUnderTest& program, const MonkeyOptions& options
       options_(options),
       marks_(MarksOfLocale(locale)),
       random_(options.seed),
-      input_(random_, marks_) {}
+      input_(random_, marks_) {
+  qApp->installEventFilter(this);
+}
+
+// Notes the order in which dialogs and pop-ups show.
+bool ChildRun::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (IsDialogOrPopup(*widget)) {
+      shown_.erase(std::remove_if(shown_.begin(), shown_.end(),
+                                  [widget](const QPointer<QWidget>& window) {
+                                    return window.isNull() || window == widget ||
+                                           !window->isVisible();
+                                  }),
+                   shown_.end());
+      shown_.push_back(widget);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 // One more timer than the levels in use, so that a loop opened by the running event gets steps.
 void ChildRun::ensureTimers() {
@@ -60,6 +75,7 @@ int ChildRun::run() {
   while (!finished_) {
     window_ = program_.createWindow();
     checks_ = program_.checks(*window_, marks_);
+    typedText_ = TypedTextCheck();
     windowEnded_ = false;
     ++windows_;
     ensureTimers();
@@ -100,9 +116,7 @@ void ChildRun::step() {
   // opened (a dialog, a context menu) may take the next event.
   const int level = QThread::currentThread()->loopLevel();
   if (!busyLoopLevels_.empty() && level <= busyLoopLevels_.back()) return;
-  // A dialog or menu that just closed leaves its loop at the loop's next turn; real input waits
-  // for that, as the loop handles nothing more once it is told to end.
-  if (level - 1 > OpenModalWindows()) return;
+  if (!loopStillRuns(level)) return;
   if (done_ >= options_.events) {
     finish();
     return;
@@ -113,6 +127,26 @@ void ChildRun::step() {
   ensureTimers();
   runOneEvent(top, ++done_);
   busyLoopLevels_.pop_back();
+}
+
+// Each nested event loop runs for a dialog or pop-up: the newest one shown that no outer loop
+// runs for. A loop whose window has closed ends at its next turn and handles nothing more, so
+// real input waits for the loop below it. A loop may also be left waiting under one opened
+// later (a context menu under the error box that a refused leave brought up): input then goes
+// to the newer window, as it would for a user.
+bool ChildRun::loopStillRuns(int level) {
+  loopWindows_.erase(loopWindows_.lower_bound(level), loopWindows_.end());
+  if (level <= 1) return true;
+  for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+    const QPointer<QWidget>& window = *it;
+    if (window.isNull() || !window->isVisible()) continue;
+    const bool outer = std::any_of(loopWindows_.begin(), loopWindows_.end(),
+                                   [&window](const auto& loop) { return loop.second == window; });
+    if (outer) continue;
+    loopWindows_[level] = window;
+    return true;
+  }
+  return false;
 }
 
 void ChildRun::noteDialog(QWidget* dialog, int number) {
@@ -141,13 +175,22 @@ void ChildRun::noteDialog(QWidget* dialog, int number) {
 void ChildRun::runOneEvent(QWidget* top, int number) {
   const bool popup = top->windowType() == Qt::Popup;
   if (top != window_.get()) noteDialog(top, number);
-  // Where no window manager hands the focus back after a dialog, the user's click would.
+  // An event that runs inside a loop that an outer event opened: what the outer one did so far
+  // is checked as its doing.
+  if (running_.empty()) {
+    noteState();
+  } else {
+    checkAfter(running_.back(), number);
+  }
+  // Where no window manager hands the focus back after a dialog, the user's click would; what
+  // the window does on that activation belongs to this event.
   if (!popup && QGuiApplication::focusWindow() != top->windowHandle()) {
     top->activateWindow();
     QCoreApplication::processEvents();
   }
-  checks_->before();
-  const auto announce = [number](const InputEvents::Planned& planned) {
+  running_.push_back({number, top == window_.get(), {}});
+  const auto announce = [this, number](const InputEvents::Planned& planned) {
+    running_.back().planned = planned;
     WriteLine(QStringLiteral("event %1: %2").arg(number).arg(planned.description));
   };
 
@@ -170,12 +213,14 @@ void ChildRun::runOneEvent(QWidget* top, int number) {
     planned = input_.runRandomEvent(top, announce);
   }
 
+  const RunningEvent event = running_.back();
+  running_.pop_back();
   if (finished_ || windowEnded_ || window_ == nullptr) return;
   if (!window_->isVisible()) {
     checkWindowEnd(number, planned);
     return;
   }
-  checkAfter(number);
+  checkAfter(event);
 }
 
 void ChildRun::checkWindowEnd(int number, const InputEvents::Planned& event) {
@@ -189,28 +234,43 @@ void ChildRun::checkWindowEnd(int number, const InputEvents::Planned& event) {
   QCoreApplication::exit(0);
 }
 
-void ChildRun::checkAfter(int number) {
-  const QString broken = checks_->after();
-  if (!broken.isEmpty()) Fail(QStringLiteral("after event %1: %2").arg(number).arg(broken));
+// The state every check compares the next one with.
+void ChildRun::noteState() {
+  checks_->before();
+  typedText_.before(checks_->typedFields());
+}
+
+// Checks what `event` did: all of it, or (when `inner` names an event that starts inside a loop
+// the event opened) what it did until then.
+void ChildRun::checkAfter(const RunningEvent& event, int inner) {
+  const QString when =
+      inner == 0
+          ? QStringLiteral("after event %1").arg(event.number)
+          : QStringLiteral("in event %1, before event %2 inside it").arg(event.number).arg(inner);
+  const auto failIf = [&when](const QString& broken) {
+    if (!broken.isEmpty()) Fail(when + QStringLiteral(": ") + broken);
+  };
+  failIf(checks_->after());
+  // Keys given to a dialog or a pop-up reach no field of the window.
+  failIf(typedText_.after(event.onWindow ? event.planned.keyEffect : KeyEffect::None));
   for (const QLineEdit* field : window_->findChildren<QLineEdit*>()) {
-    if ((field->isReadOnly() || !field->isEnabled()) && ShowsInfinityOrNan(field->text())) {
-      Fail(QStringLiteral("after event %1: %2 shows an infinite or undefined value")
-               .arg(number)
-               .arg(Describe(field)));
+    const bool programWrites = field->isReadOnly() || !field->isEnabled();
+    if (programWrites && !checks_->holdsUserText(*field) && ShowsInfinityOrNan(field->text())) {
+      failIf(Describe(field) + QStringLiteral(" shows an infinite or undefined value"));
     }
   }
   for (const auto* time : window_->findChildren<controls::MaskedTimeEdit*>()) {
     if (!KeepsTimeMask(time->displayText(), marks_.time)) {
-      Fail(QStringLiteral("after event %1: the time field lost its mask: %2")
-               .arg(number)
-               .arg(Quoted(time->displayText())));
+      failIf(QStringLiteral("the time field lost its mask: ") + Quoted(time->displayText()));
     }
   }
+  // Next to these: every number drawn in a field or cell is whole, or cut short and marked "…".
+  noteState();
 }
 
 void ChildRun::finish() {
   finished_ = true;
-  if (window_ != nullptr && window_->isVisible()) checkAfter(done_);
+  if (window_ != nullptr && window_->isVisible()) checkAfter({done_, false, {}});
   QCoreApplication::exit(0);
 }
 

@@ -26,6 +26,12 @@ class GorvaneChecks : public monkey::WindowChecks {
 
   void before() override { inputsBefore_ = inputTexts(); }
 
+  std::vector<monkey::TypedField> typedFields() const override {
+    std::vector<monkey::TypedField> fields;
+    for (QLineEdit* field : inputs_) fields.push_back({field, monkey::NumberKeys(marks_.decimal)});
+    return fields;
+  }
+
   QString after() override {
     if (result_ == nullptr || inputs_.size() != 2)
       return QStringLiteral("no result field and two inputs");

@@ -9,6 +9,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -91,6 +92,7 @@ QString ModifierNames(Qt::KeyboardModifiers modifiers) {
   QString names;
   if (modifiers & Qt::ControlModifier) names += QStringLiteral("Ctrl+");
   if (modifiers & Qt::AltModifier) names += QStringLiteral("Alt+");
+  if (modifiers & Qt::MetaModifier) names += QStringLiteral("Meta+");
   if (modifiers & Qt::ShiftModifier) names += QStringLiteral("Shift+");
   return names;
 }
@@ -188,7 +190,15 @@ InputEvents::Key InputEvents::randomKey(int kind) {
                                               : QStringLiteral("acvxzyacvxzyabdefhklnpsuw");
       const QChar letter = pool[random_.below(int(pool.size()))];
       const Qt::Key key = Qt::Key(letter.toUpper().unicode());
-      if (kind == kAltLetter) return {key, QString(), Qt::AltModifier, {}};
+      if (kind == kAltLetter) {
+        // On X11 a letter with Alt or Meta (the Windows key) held carries the letter as its
+        // text, as the letter alone does.
+        const int roll = random_.below(10);
+        if (roll < 2)
+          return {key, QString(letter.toUpper()), Qt::AltModifier | Qt::ShiftModifier, {}};
+        if (roll < 4) return {key, QString(letter), Qt::MetaModifier, {}};
+        return {key, QString(letter), Qt::AltModifier, {}};
+      }
       Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
       if (random_.percent(15)) modifiers |= Qt::ShiftModifier;
       return {key, QString(QChar(letter.unicode() & 0x1f)), modifiers, {}};
@@ -295,6 +305,14 @@ InputEvents::Planned InputEvents::planKey(QWidget* top, const Key& key) {
   }
   planned.description = QStringLiteral("key ") + ModifierNames(key.modifiers) + name +
                         QStringLiteral(" in ") + Describe(FocusIn(top));
+  QKeyEvent probe(QEvent::KeyPress, key.key, key.modifiers, key.text);
+  if (probe.matches(QKeySequence::Paste)) {
+    planned.keyEffect = KeyEffect::Pastes;
+  } else if (probe.matches(QKeySequence::Undo) || probe.matches(QKeySequence::Redo)) {
+    planned.keyEffect = KeyEffect::Restores;
+  } else {
+    planned.keyEffect = KeyEffect::Types;
+  }
   const Qt::KeyboardModifiers held = key.modifiers & ~Qt::KeypadModifier;
   const bool enterOrSpace =
       key.key == Qt::Key_Return || key.key == Qt::Key_Enter || key.key == Qt::Key_Space;
@@ -331,6 +349,7 @@ InputEvents::Planned InputEvents::runRandomEvent(
   switch (kind) {
     case kAltAlone: {
       planned.description = QStringLiteral("key Alt alone in ") + Describe(FocusIn(top));
+      planned.keyEffect = KeyEffect::Types;
       announce(planned);
       // The press may close a pop-up and delete its window before the release.
       const QPointer<QWindow> alive(window);

@@ -23,6 +23,7 @@ class InputEvents {
   struct Planned {
     QString description;
     std::optional<EndKind> endKind;  // how this event would end the window as designed
+    KeyEffect keyEffect = KeyEffect::None;
   };
 
   // Chooses an event for the window, writes its description through `announce` and runs it.

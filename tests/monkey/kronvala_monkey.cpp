@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include "predictor/predictor_window.h"
 #include "shared/controls/integer_spin_box.h"
+#include "shared/controls/masked_time_edit.h"
 #include "shared/controls/string_grid.h"
 #include "tests/monkey/program_under_test.h"
 #include "tests/monkey/random_content.h"
@@ -21,7 +23,8 @@ class KronvalaChecks : public monkey::WindowChecks {
       : window_(window),
         marks_(marks),
         grid_(window.findChild<controls::StringGrid*>()),
-        distance_(window.findChild<controls::IntegerSpinBox*>()) {}
+        distance_(window.findChild<controls::IntegerSpinBox*>()),
+        time_(window.findChild<controls::MaskedTimeEdit*>()) {}
 
   void before() override {
     if (distance_ == nullptr) return;
@@ -41,6 +44,17 @@ class KronvalaChecks : public monkey::WindowChecks {
       return QStringLiteral("the table has %1 full rows of %2").arg(full).arg(kBodyRows);
     }
     return distanceProblem();
+  }
+
+  // The distance box admits signs besides the digits and the decimal mark; the value decides.
+  std::vector<monkey::TypedField> typedFields() const override {
+    std::vector<monkey::TypedField> fields;
+    if (distance_ != nullptr) {
+      fields.push_back({distance_->findChild<QLineEdit*>(),
+                        monkey::NumberKeys(marks_.decimal, QStringLiteral("+-"))});
+    }
+    if (time_ != nullptr) fields.push_back({time_, monkey::TimeMaskKeys(marks_.time)});
+    return fields;
   }
 
  private:
@@ -92,6 +106,7 @@ class KronvalaChecks : public monkey::WindowChecks {
   Marks marks_;
   controls::StringGrid* grid_;
   controls::IntegerSpinBox* distance_;
+  controls::MaskedTimeEdit* time_;
   QString distanceBefore_;
   bool distanceFocusedBefore_ = false;
   bool changedUnfocused_ = false;

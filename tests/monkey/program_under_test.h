@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "shared/shell/startup.h"
 #include "tests/monkey/field_patterns.h"
+#include "tests/monkey/typed_text_check.h"
 
 namespace monkey {
 
@@ -33,6 +36,11 @@ class WindowChecks {
   virtual void before() {}
   // Called after each event; returns what broke, or an empty text.
   virtual QString after() = 0;
+  // The fields that filter typed keys, with the characters each admits at this moment.
+  virtual std::vector<TypedField> typedFields() const = 0;
+  // Whether a disabled or read-only field holds a text the user put there, which the program has
+  // not written over yet; every other such field holds what the program wrote.
+  virtual bool holdsUserText(const QLineEdit& /*field*/) const { return false; }
 };
 
 struct ProgramUnderTest {
