@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "shared/controls/masked_time_edit.h"
+#include "tests/monkey/drawn_text_check.h"
 #include "tests/monkey/event_log.h"
 #include "tests/monkey/field_patterns.h"
 #include "tests/monkey/random_content.h"
@@ -264,7 +265,7 @@ void ChildRun::checkAfter(const RunningEvent& event, int inner) {
       failIf(QStringLiteral("the time field lost its mask: ") + Quoted(time->displayText()));
     }
   }
-  // Next to these: every number drawn in a field or cell is whole, or cut short and marked "…".
+  failIf(CheckDrawnTexts(*window_));
   noteState();
 }
 
