@@ -13,9 +13,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "tests/monkey/random_content.h"
@@ -336,9 +339,35 @@ InputEvents::Planned InputEvents::planKey(QWidget* top, const Key& key) {
   return planned;
 }
 
+// Pressed and released as QTest does, the modifiers around the key; but each step may close a
+// pop-up and delete its window (Alt closes a context menu), so the next goes only to a window
+// that is still there. QTest's own click would send the key to the deleted window.
 void InputEvents::runKey(QWidget* top, Qt::Key key, const QString& text,
                          Qt::KeyboardModifiers modifiers) {
-  QTest::sendKeyEvent(QTest::Click, top->windowHandle(), key, text, modifiers);
+  const QPointer<QWindow> window(top->windowHandle());
+  const auto send = [&window](bool press, Qt::Key code, Qt::KeyboardModifiers held,
+                              const QString& typed) {
+    if (!window.isNull()) QTest::simulateEvent(window.data(), press, code, held, typed, false);
+  };
+  constexpr std::pair<Qt::KeyboardModifier, Qt::Key> kModifierKeys[] = {
+      {Qt::ShiftModifier, Qt::Key_Shift},
+      {Qt::ControlModifier, Qt::Key_Control},
+      {Qt::AltModifier, Qt::Key_Alt},
+      {Qt::MetaModifier, Qt::Key_Meta},
+  };
+  Qt::KeyboardModifiers held;
+  for (const auto& [modifier, modifierKey] : kModifierKeys) {
+    if (!(modifiers & modifier)) continue;
+    send(true, modifierKey, held, QString());
+    held |= modifier;
+  }
+  send(true, key, modifiers, text);
+  send(false, key, modifiers, text);
+  for (auto it = std::rbegin(kModifierKeys); it != std::rend(kModifierKeys); ++it) {
+    if (!(modifiers & it->first)) continue;
+    send(false, it->second, held, QString());
+    held &= ~it->first;
+  }
 }
 
 InputEvents::Planned InputEvents::runRandomEvent(
