@@ -33,6 +33,7 @@
 #include "shared/text/extended.h"
 #include "shared/text/soft_extended.h"
 #include "shared/text/text_errors.h"
+#include "tests/support/extended_operations.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the hardware side of this target is the x87 format");
 
@@ -204,52 +205,12 @@ Outcome Checked(Call call, text::Extended& result) {
 
 // --- add, subtract, multiply, divide ---
 
-enum class Operation { Add, Subtract, Multiply, Divide };
+using extended_operations::CheckedOperation;
+using extended_operations::HardwareOperation;
+using extended_operations::Operation;
+using extended_operations::SoftOperation;
+
 const char* const kOperationNames[] = {"+", "-", "*", "/"};
-
-// Kept out of line, so that the compiler cannot fold or reorder the hardware operation.
-__attribute__((noinline)) long double HardwareOperation(Operation operation, long double a,
-                                                        long double b) {
-  switch (operation) {
-    case Operation::Add:
-      return a + b;
-    case Operation::Subtract:
-      return a - b;
-    case Operation::Multiply:
-      return a * b;
-    case Operation::Divide:
-      break;
-  }
-  return a / b;
-}
-
-SoftExtended SoftOperation(Operation operation, SoftExtended a, SoftExtended b) {
-  switch (operation) {
-    case Operation::Add:
-      return text::SoftAdd(a, b);
-    case Operation::Subtract:
-      return text::SoftSubtract(a, b);
-    case Operation::Multiply:
-      return text::SoftMultiply(a, b);
-    case Operation::Divide:
-      break;
-  }
-  return text::SoftDivide(a, b);
-}
-
-text::Extended CheckedOperation(Operation operation, text::Extended a, text::Extended b) {
-  switch (operation) {
-    case Operation::Add:
-      return text::Add(a, b);
-    case Operation::Subtract:
-      return text::Subtract(a, b);
-    case Operation::Multiply:
-      return text::Multiply(a, b);
-    case Operation::Divide:
-      break;
-  }
-  return text::Divide(a, b);
-}
 
 // The checked functions' rules, applied to the hardware's operands and raw result: operands
 // must be finite (an encoding the hardware refuses is not), x/0 and 0/0 are errors of their own,

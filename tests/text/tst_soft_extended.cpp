@@ -21,6 +21,7 @@
 #include "shared/text/extended.h"
 #include "shared/text/soft_extended.h"
 #include "shared/text/text_errors.h"
+#include "tests/support/extended_operations.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the hardware side of this test is the x87 format");
 
@@ -28,7 +29,7 @@ using text::SoftExtended;
 
 namespace {
 
-enum class Operation { Add, Subtract, Multiply, Divide };
+using extended_operations::Operation;
 constexpr Operation kOperations[] = {Operation::Add, Operation::Subtract, Operation::Multiply,
                                      Operation::Divide};
 
@@ -72,51 +73,10 @@ long double HardwareOf(SoftExtended value) {
   return static_cast<long double>(value);
 }
 
-long double Hardware(Operation operation, long double a, long double b) {
-  switch (operation) {
-    case Operation::Add:
-      return a + b;
-    case Operation::Subtract:
-      return a - b;
-    case Operation::Multiply:
-      return a * b;
-    case Operation::Divide:
-      break;
-  }
-  return a / b;
-}
-
-SoftExtended Soft(Operation operation, SoftExtended a, SoftExtended b) {
-  switch (operation) {
-    case Operation::Add:
-      return text::SoftAdd(a, b);
-    case Operation::Subtract:
-      return text::SoftSubtract(a, b);
-    case Operation::Multiply:
-      return text::SoftMultiply(a, b);
-    case Operation::Divide:
-      break;
-  }
-  return text::SoftDivide(a, b);
-}
-
 // The checked functions of the build, whichever type it uses.
 Outcome Checked(Operation operation, text::Extended a, text::Extended b, text::Extended& result) {
   try {
-    switch (operation) {
-      case Operation::Add:
-        result = text::Add(a, b);
-        break;
-      case Operation::Subtract:
-        result = text::Subtract(a, b);
-        break;
-      case Operation::Multiply:
-        result = text::Multiply(a, b);
-        break;
-      case Operation::Divide:
-        result = text::Divide(a, b);
-        break;
-    }
+    result = extended_operations::CheckedOperation(operation, a, b);
     return Outcome::Value;
   } catch (const text::ArithmeticError& error) {
     switch (error.kind()) {
@@ -272,8 +232,9 @@ void SoftExtendedTest::randomOperations() {
     const SoftExtended b = source.Partner(operation, a);
     const long double hardwareA = HardwareOf(a);
     const long double hardwareB = HardwareOf(b);
-    const long double hardware = Hardware(operation, hardwareA, hardwareB);
-    const SoftExtended soft = Soft(operation, a, b);
+    const long double hardware =
+        extended_operations::HardwareOperation(operation, hardwareA, hardwareB);
+    const SoftExtended soft = extended_operations::SoftOperation(operation, a, b);
     if (!SameBits(hardware, soft)) {
       QFAIL((QByteArray("operation ") + QByteArray::number(int(operation)) + " on " + Describe(a) +
              " and " + Describe(b) + ": hardware " + Describe(hardware) + ", software " +
@@ -364,8 +325,9 @@ void SoftExtendedTest::edges() {
   QFETCH(int, operation);
   QFETCH(SoftExtended, a);
   QFETCH(SoftExtended, b);
-  const long double hardware = Hardware(Operation(operation), HardwareOf(a), HardwareOf(b));
-  const SoftExtended soft = Soft(Operation(operation), a, b);
+  const long double hardware =
+      extended_operations::HardwareOperation(Operation(operation), HardwareOf(a), HardwareOf(b));
+  const SoftExtended soft = extended_operations::SoftOperation(Operation(operation), a, b);
   QVERIFY2(SameBits(hardware, soft),
            (Describe(hardware) + " against " + Describe(soft)).constData());
   text::Extended checked{};
@@ -406,8 +368,9 @@ void SoftExtendedTest::encodingsNoOperationMakes() {
             for (const bool valueFirst : {true, false}) {
               const SoftExtended a = valueFirst ? value : other;
               const SoftExtended b = valueFirst ? other : value;
-              const long double hardware = Hardware(operation, HardwareOf(a), HardwareOf(b));
-              const SoftExtended soft = Soft(operation, a, b);
+              const long double hardware =
+                  extended_operations::HardwareOperation(operation, HardwareOf(a), HardwareOf(b));
+              const SoftExtended soft = extended_operations::SoftOperation(operation, a, b);
               text::Extended checked{};
               if (!SameBits(hardware, soft) ||
                   Checked(operation, a, b, checked) !=
