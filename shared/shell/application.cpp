@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "shared/controls/suite_style.h"
 #include "shared/controls/window_look.h"
 #include "shared/shell/error_text.h"
 #include "shared/shell/menu_shortcut_filter.h"
@@ -32,6 +33,7 @@ bool IsDragWithoutData(const QEvent* event) {
 Application::Application(int& argc, char** argv, std::optional<QString> title)
     : QApplication(argc, argv),
       title_(title ? *title : DefaultProgramTitle(applicationFilePath())) {
+  setStyle(new controls::SuiteStyle);
   // Menus, message boxes and every window take the suite font unless they set their own.
   setFont(controls::SuiteFont());
   // Menus and message boxes too: their texts and selections must be as readable as the windows'.
