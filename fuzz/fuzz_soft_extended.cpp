@@ -34,6 +34,7 @@
 #include "shared/text/soft_extended.h"
 #include "shared/text/text_errors.h"
 #include "tests/support/extended_operations.h"
+#include "tests/support/mpfr_reference.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the hardware side of this target is the x87 format");
 
@@ -442,7 +443,7 @@ void CheckLogarithm(SoftExtended x) {
                                          kOutcomeNames[static_cast<int>(expected)]);
   if (outcome != Outcome::Value) return;
   const int exponent = (x.biasedExponent() == 0 ? 1 : x.biasedExponent()) - kBias;
-  const SoftExtended exact = text::detail::MpfrLogBits(x.significand(), exponent);
+  const SoftExtended exact = mpfr_reference::LogBits(x.significand(), exponent);
   fuzz::Require(SameBits(Hardware(exact), SoftExtended(result)),
                 "NaturalLog(" + Describe(x) + ") = " + Describe(SoftExtended(result)) + ", MPFR " +
                     Describe(exact));

@@ -22,6 +22,7 @@
 #include "shared/text/soft_extended.h"
 #include "shared/text/text_errors.h"
 #include "tests/support/extended_operations.h"
+#include "tests/support/mpfr_reference.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the hardware side of this test is the x87 format");
 
@@ -521,14 +522,14 @@ void SoftExtendedTest::naturalLogMatchesMpfr() {
     }
     const int exponent = (x.biasedExponent() == 0 ? 1 : x.biasedExponent()) - 16383;
     const SoftExtended fast = text::detail::CorrectlyRoundedLogBits(x.significand(), exponent);
-    const SoftExtended exact = text::detail::MpfrLogBits(x.significand(), exponent);
+    const SoftExtended exact = mpfr_reference::LogBits(x.significand(), exponent);
     QVERIFY2(SameBits(HardwareOf(exact), fast), Describe(x).constData());
   }
   // Whole distances as the pace model takes them.
   for (std::uint64_t distance = 1; distance <= 100000; distance += 7) {
     const SoftExtended x = distance;
     const int exponent = x.biasedExponent() - 16383;
-    QVERIFY(SameBits(HardwareOf(text::detail::MpfrLogBits(x.significand(), exponent)),
+    QVERIFY(SameBits(HardwareOf(mpfr_reference::LogBits(x.significand(), exponent)),
                      text::detail::CorrectlyRoundedLogBits(x.significand(), exponent)));
   }
 }

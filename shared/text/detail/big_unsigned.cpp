@@ -139,6 +139,58 @@ void BigUnsigned::AddSmall(std::uint32_t addend) {
   }
 }
 
+void BigUnsigned::Add(const BigUnsigned& addend) {
+  if (limbs_.size() < addend.limbs_.size()) {
+    limbs_.resize(addend.limbs_.size(), 0);
+  }
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    const std::uint64_t sum =
+        std::uint64_t{limbs_[i]} + (i < addend.limbs_.size() ? addend.limbs_[i] : 0) + carry;
+    limbs_[i] = Low(sum);
+    carry = High(sum);
+    if (carry == 0 && i >= addend.limbs_.size()) {
+      break;
+    }
+  }
+  if (carry != 0) {
+    limbs_.push_back(Low(carry));
+  }
+}
+
+void BigUnsigned::Subtract(const BigUnsigned& subtrahend) {
+  std::uint64_t borrow = 0;
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    const std::uint64_t taken = (i < subtrahend.limbs_.size() ? subtrahend.limbs_[i] : 0) + borrow;
+    borrow = taken > limbs_[i] ? 1 : 0;
+    limbs_[i] = Low(std::uint64_t{limbs_[i]} + (borrow << kLimbBits) - taken);
+    if (borrow == 0 && i >= subtrahend.limbs_.size()) {
+      break;
+    }
+  }
+  Trim();
+}
+
+BigUnsigned BigUnsigned::Multiply(const BigUnsigned& a, const BigUnsigned& b) {
+  BigUnsigned product;
+  if (a.IsZero() || b.IsZero()) {
+    return product;
+  }
+  product.limbs_.assign(a.limbs_.size() + b.limbs_.size(), 0);
+  for (std::size_t i = 0; i < a.limbs_.size(); ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < b.limbs_.size(); ++j) {
+      const std::uint64_t sum =
+          std::uint64_t{a.limbs_[i]} * b.limbs_[j] + product.limbs_[i + j] + carry;
+      product.limbs_[i + j] = Low(sum);
+      carry = High(sum);
+    }
+    product.limbs_[i + b.limbs_.size()] = Low(carry);
+  }
+  product.Trim();
+  return product;
+}
+
 void BigUnsigned::MultiplyByPowerOfFive(std::size_t exponent) {
   for (; exponent >= kFiveLimbExponent; exponent -= kFiveLimbExponent) {
     MultiplySmall(kFiveToThe13);
@@ -170,6 +222,23 @@ void BigUnsigned::ShiftLeft(std::size_t bits) {
     }
   }
   limbs_.insert(limbs_.begin(), wholeLimbs, 0);
+}
+
+void BigUnsigned::ShiftRight(std::size_t bits) {
+  const std::size_t wholeLimbs = bits / kLimbBits;
+  if (wholeLimbs >= limbs_.size()) {
+    limbs_.clear();
+    return;
+  }
+  limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(wholeLimbs));
+  const std::size_t shift = bits % kLimbBits;
+  if (shift != 0) {
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+      const std::uint32_t next = i + 1 < limbs_.size() ? limbs_[i + 1] : 0;
+      limbs_[i] = (limbs_[i] >> shift) | (next << (kLimbBits - shift));
+    }
+  }
+  Trim();
 }
 
 std::uint32_t BigUnsigned::DivideSmall(std::uint32_t divisor) {

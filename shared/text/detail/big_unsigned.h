@@ -10,8 +10,9 @@
 namespace text::detail {
 
 // A small arbitrary-precision unsigned integer, just enough for exact conversions between
-// decimal text and binary floating point: multiply by small factors and powers of five, shift,
-// divide, and read bits and decimal digits. Little-endian 32-bit limbs, never a leading zero limb.
+// decimal text and binary floating point and for the logarithm's exact fixed-point sums: add,
+// subtract, multiply (also by small factors and powers of five), shift, divide, and read bits and
+// decimal digits. Little-endian 32-bit limbs, never a leading zero limb.
 class BigUnsigned {
  public:
   BigUnsigned() = default;
@@ -30,8 +31,14 @@ class BigUnsigned {
 
   void MultiplySmall(std::uint32_t factor);
   void AddSmall(std::uint32_t addend);
+  void Add(const BigUnsigned& addend);
+  // The subtrahend must not exceed this value.
+  void Subtract(const BigUnsigned& subtrahend);
+  static BigUnsigned Multiply(const BigUnsigned& a, const BigUnsigned& b);
   void MultiplyByPowerOfFive(std::size_t exponent);
   void ShiftLeft(std::size_t bits);
+  // Drops the given number of low bits.
+  void ShiftRight(std::size_t bits);
   // Divides in place and returns the remainder; divisor must not be zero.
   std::uint32_t DivideSmall(std::uint32_t divisor);
 

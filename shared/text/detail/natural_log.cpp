@@ -2,11 +2,12 @@
 #include "shared/text/detail/natural_log.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-// mpfr.h declares its intmax_t functions only after <cstdint>.
-#include <mpfr.h>
+#include <utility>
 
+#include "shared/text/detail/big_unsigned.h"
 #include "shared/text/detail/extended_bits.h"
 #include "shared/text/detail/wide_integer.h"
 
@@ -21,7 +22,8 @@ namespace {
 
 // The logarithm is first computed fast in double-double arithmetic, with an error bound; when
 // the whole interval of the bound rounds to one extended value, that value is the correctly
-// rounded result. Otherwise (rarely: the result lies near a rounding boundary) MPFR decides.
+// rounded result. Otherwise (rarely: the result lies near a rounding boundary) it is computed
+// again exactly enough, in wide fixed-point integers, as often as needed with twice the bits.
 
 struct DoubleDouble {
   double high;
@@ -254,52 +256,145 @@ std::optional<SoftExtended> FastLog(std::uint64_t significand, int exponent) {
   return below;
 }
 
-constexpr mpfr_prec_t kSignificandBits = 64;
-
-// An MPFR number of extended precision, released on every path out.
-class ExtendedMpfr {
- public:
-  ExtendedMpfr() { mpfr_init2(value_, kSignificandBits); }
-  ~ExtendedMpfr() { mpfr_clear(value_); }
-  ExtendedMpfr(const ExtendedMpfr&) = delete;
-  ExtendedMpfr& operator=(const ExtendedMpfr&) = delete;
-  mpfr_ptr get() { return value_; }
-
- private:
-  mpfr_t value_;
+// A signed fixed-point number: magnitude * 2^-precision.
+struct Fixed {
+  bool negative = false;
+  BigUnsigned magnitude;
 };
 
-SoftExtended MpfrLog(std::uint64_t significand, int exponent) {
-  ExtendedMpfr argument;
-  ExtendedMpfr result;
-  // Exact: 64 bits into 64 bits, then a power of two.
-  mpfr_set_uj(argument.get(), significand, MPFR_RNDN);
-  mpfr_mul_2si(argument.get(), argument.get(), exponent - 63, MPFR_RNDN);
-  mpfr_log(result.get(), argument.get(), MPFR_RNDN);
-  if (mpfr_zero_p(result.get())) {
-    return SoftExtended();
+Fixed Sum(Fixed a, const Fixed& b) {
+  if (a.negative == b.negative) {
+    a.magnitude.Add(b.magnitude);
+  } else if (Compare(a.magnitude, b.magnitude) >= 0) {
+    a.magnitude.Subtract(b.magnitude);
+  } else {
+    BigUnsigned difference = b.magnitude;
+    difference.Subtract(a.magnitude);
+    a = {b.negative, std::move(difference)};
   }
-  // |ln x| lies between 2^-64 and 2^14 for every finite extended x other than 1, so the result
-  // is a normal extended value; scaled to a 64-bit integer it reads out exactly.
-  const mpfr_exp_t resultExponent = mpfr_get_exp(result.get());  // result = 0.1xxx * 2^exponent
-  const bool negative = mpfr_sgn(result.get()) < 0;
-  mpfr_abs(result.get(), result.get(), MPFR_RNDN);
-  mpfr_mul_2si(result.get(), result.get(), 64 - resultExponent, MPFR_RNDN);
-  const std::uint64_t resultSignificand = mpfr_get_uj(result.get(), MPFR_RNDN);
-  return MakeSoftExtended(negative, resultSignificand, static_cast<int>(resultExponent) - 64);
+  return a;
+}
+
+// 2 atanh(numerator / denominator) = ln((denominator + numerator) / (denominator - numerator))
+// with the given fractional bits, for 0 <= numerator / denominator <= 1/3: the series
+// 2 (s + s^3/3 + s^5/5 + ...), every product and quotient rounded down. Adds to error a bound on
+// the result's distance from the exact value in units of the last place: below 2 ulp for s and
+// its square, below 1.76 ulp for every power (each adds at most 1.56 and keeps a ninth of the
+// last), 1.6 ulp a term, 2 ulp for the terms left off; doubled and taken twice for safety.
+BigUnsigned TwiceAtanh(const BigUnsigned& numerator, const BigUnsigned& denominator,
+                       std::size_t precision, std::uint64_t& error) {
+  BigUnsigned scaled = numerator;
+  scaled.ShiftLeft(precision);
+  BigUnsigned s;
+  BigUnsigned remainder;
+  BigUnsigned::Divide(scaled, denominator, s, remainder);
+  BigUnsigned square = BigUnsigned::Multiply(s, s);
+  square.ShiftRight(precision);
+  BigUnsigned sum = s;
+  BigUnsigned power = s;
+  std::uint64_t terms = 1;
+  for (std::uint32_t odd = 3;; odd += 2) {
+    power = BigUnsigned::Multiply(power, square);
+    power.ShiftRight(precision);
+    if (power.IsZero()) break;
+    BigUnsigned term = power;
+    term.DivideSmall(odd);
+    sum.Add(term);
+    ++terms;
+  }
+  sum.ShiftLeft(1);
+  error += 8 * terms + 8;
+  return sum;
+}
+
+// The fixed-point value rounded to nearest extended, ties to even.
+SoftExtended Rounded(const Fixed& value, std::size_t precision) {
+  const std::size_t length = value.magnitude.BitLength();
+  const int scale = -static_cast<int>(precision);
+  if (length <= 64) {
+    return MakeSoftExtended(value.negative, value.magnitude.Bits64(0), scale);
+  }
+  const std::size_t dropped = length - 64;
+  std::uint64_t significand = value.magnitude.Bits64(dropped);
+  int unitExponent = static_cast<int>(dropped) + scale;
+  const bool half = value.magnitude.Bit(dropped - 1);
+  if (half && ((significand & 1) != 0 || value.magnitude.AnyBitBelow(dropped - 1))) {
+    ++significand;
+    if (significand == 0) {
+      significand = std::uint64_t{1} << 63;
+      ++unitExponent;
+    }
+  }
+  return MakeSoftExtended(value.negative, significand, unitExponent);
+}
+
+// The significand of sqrt(2), rounded down: above it, the argument is halved before the series.
+constexpr std::uint64_t kSqrt2Significand = 0xb504f333f9de6484u;
+
+// ln(significand * 2^(exponent - 63)), significand normalised, from fixed-point sums with the
+// given fractional bits; no value when their error bound leaves the rounding open.
+std::optional<SoftExtended> FixedPointLog(std::uint64_t significand, int exponent,
+                                          std::size_t precision) {
+  // x = y * 2^power with y = significand / 2^unitBits in (0.70, 1.42], so that
+  // s = (y - 1) / (y + 1) lies within +-0.172 and ln y = 2 atanh(s).
+  const bool halve = significand > kSqrt2Significand;
+  const int power = exponent + (halve ? 1 : 0);
+  BigUnsigned one(1);
+  one.ShiftLeft(halve ? 64 : 63);
+  const BigUnsigned m(significand);
+  const bool belowOne = Compare(m, one) < 0;
+  BigUnsigned numerator = belowOne ? one : m;
+  numerator.Subtract(belowOne ? m : one);
+  BigUnsigned denominator = m;
+  denominator.Add(one);
+
+  std::uint64_t error = 0;
+  Fixed log{belowOne, TwiceAtanh(numerator, denominator, precision, error)};
+  if (power != 0) {
+    // ln 2 = 2 atanh(1/3).
+    std::uint64_t ln2Error = 0;
+    BigUnsigned powerLog = TwiceAtanh(BigUnsigned(1), BigUnsigned(3), precision, ln2Error);
+    const auto times = static_cast<std::uint32_t>(power < 0 ? -power : power);
+    powerLog.MultiplySmall(times);
+    error += times * ln2Error;
+    log = Sum(std::move(log), Fixed{power < 0, std::move(powerLog)});
+  }
+  const SoftExtended below = Rounded(Sum(log, Fixed{true, BigUnsigned(error)}), precision);
+  const SoftExtended above = Rounded(Sum(log, Fixed{false, BigUnsigned(error)}), precision);
+  if (!SameValue(below, above)) {
+    return std::nullopt;
+  }
+  return below;
+}
+
+SoftExtended ExactLog(std::uint64_t significand, int exponent, std::size_t precision) {
+  if (significand == (std::uint64_t{1} << 63) && exponent == 0) {
+    return SoftExtended();  // ln 1 = +0, the one exact case
+  }
+  // Any other logarithm is irrational, never on a rounding boundary: enough bits settle it.
+  for (;; precision *= 2) {
+    if (const std::optional<SoftExtended> result =
+            FixedPointLog(significand, exponent, precision)) {
+      return *result;
+    }
+  }
+}
+
+void Normalise(std::uint64_t& significand, int& exponent) {
+  while ((significand >> 63) == 0) {  // subnormals
+    significand <<= 1;
+    --exponent;
+  }
 }
 
 }  // namespace
 
 SoftExtended CorrectlyRoundedLogBits(std::uint64_t significand, int exponent) {
-  while ((significand >> 63) == 0) {  // subnormals
-    significand <<= 1;
-    --exponent;
-  }
+  Normalise(significand, exponent);
   if (const std::optional<SoftExtended> fast = FastLog(significand, exponent)) {
     return *fast;
   }
-  return MpfrLog(significand, exponent);
+  return ExactLog(significand, exponent, kFirstExactPrecision);
 }
 
 Extended CorrectlyRoundedLog(Extended x) {
@@ -312,12 +407,9 @@ Extended CorrectlyRoundedLog(Extended x) {
 #endif
 }
 
-SoftExtended MpfrLogBits(std::uint64_t significand, int exponent) {
-  while ((significand >> 63) == 0) {
-    significand <<= 1;
-    --exponent;
-  }
-  return MpfrLog(significand, exponent);
+SoftExtended ExactLogBits(std::uint64_t significand, int exponent, std::size_t firstPrecision) {
+  Normalise(significand, exponent);
+  return ExactLog(significand, exponent, firstPrecision);
 }
 
 }  // namespace text::detail

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "shared/text/extended.h"
@@ -11,8 +12,16 @@ namespace text::detail {
 // precision, so that every platform gives the same bits.
 Extended CorrectlyRoundedLog(Extended x);
 
-// The same for significand * 2^(exponent - 63), and MPFR's result alone, for the tests.
+// The same for significand * 2^(exponent - 63).
 SoftExtended CorrectlyRoundedLogBits(std::uint64_t significand, int exponent);
-SoftExtended MpfrLogBits(std::uint64_t significand, int exponent);
+
+// The fractional bits the exact path starts with: enough for the logarithms nearest zero (about
+// 2^-64) and the error bound, so that only values very near a rounding boundary need more.
+constexpr std::size_t kFirstExactPrecision = 192;
+
+// The exact path alone, starting with the given fractional bits and doubling them until the
+// rounding is settled; for the tests.
+SoftExtended ExactLogBits(std::uint64_t significand, int exponent,
+                          std::size_t firstPrecision = kFirstExactPrecision);
 
 }  // namespace text::detail

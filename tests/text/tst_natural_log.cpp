@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+// The correctly rounded logarithm against MPFR, on every processor: its fast path, and the exact
+// path that settles the values near a rounding boundary with wide fixed-point integers.
+#include <QtTest>
+#include <cstdint>
+#include <random>
+
+#include "shared/text/detail/big_unsigned.h"
+#include "shared/text/detail/natural_log.h"
+#include "shared/text/soft_extended.h"
+#include "tests/support/mpfr_reference.h"
+
+using text::SoftExtended;
+using text::detail::BigUnsigned;
+
+Q_DECLARE_METATYPE(std::uint64_t)
+
+namespace {
+
+bool SameBits(SoftExtended a, SoftExtended b) {
+  return a.negative() == b.negative() && a.biasedExponent() == b.biasedExponent() &&
+         a.significand() == b.significand();
+}
+
+QByteArray Describe(std::uint64_t significand, int exponent) {
+  return QByteArray::number(qulonglong(significand), 16) + " * 2^" +
+         QByteArray::number(exponent - 63);
+}
+
+BigUnsigned Big(const char* digits) {
+  return BigUnsigned::FromDecimalDigits(digits);
+}
+
+// A finite positive extended value as its significand and the exponent of its integer bit.
+struct Argument {
+  std::uint64_t significand;
+  int exponent;
+};
+
+// Seeded arguments over the whole range: subnormals, the ends of the range, powers of two,
+// whole distances as the pace model takes them, and many values just above and below one,
+// whose logarithms (near zero) the fast path leaves to the exact one.
+std::vector<Argument> Arguments() {
+  std::mt19937_64 random(19);
+  std::vector<Argument> arguments;
+  for (int i = 0; i < 3000; ++i) {
+    const int exponent = static_cast<int>(random() % 32766) - 16382;
+    arguments.push_back({random() | (std::uint64_t{1} << 63), exponent});
+  }
+  for (int i = 0; i < 300; ++i) {
+    arguments.push_back({(random() >> (random() % 64)) | 1, -16382});  // subnormals
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const int shift = static_cast<int>(random() % 63) + 1;
+    arguments.push_back({(std::uint64_t{1} << 63) | (random() >> shift), 0});  // above one
+    arguments.push_back({~(random() >> shift), -1});                           // below one
+  }
+  for (const int exponent : {-16445, -16382, -1, 1, 16383}) {
+    arguments.push_back({std::uint64_t{1} << 63, exponent});
+  }
+  arguments.push_back({~std::uint64_t{0}, 16383});  // the largest value
+  arguments.push_back({1, -16382});                 // the least subnormal
+  for (std::uint64_t distance = 1; distance <= 100000; distance += 97) {
+    int exponent = 63;
+    std::uint64_t significand = distance;
+    while ((significand >> 63) == 0) {
+      significand <<= 1;
+      --exponent;
+    }
+    arguments.push_back({significand, exponent});
+  }
+  return arguments;
+}
+
+}  // namespace
+
+class NaturalLogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void bigUnsignedArithmetic_data();
+  void bigUnsignedArithmetic();
+  void nearATie_data();
+  void nearATie();
+  void matchesMpfr();
+  void exactPathMatchesMpfrFromAnyPrecision();
+  void lnOneIsPositiveZero();
+};
+
+void NaturalLogTest::bigUnsignedArithmetic_data() {
+  QTest::addColumn<QByteArray>("a");
+  QTest::addColumn<QByteArray>("b");
+  QTest::addColumn<QByteArray>("sum");
+  QTest::addColumn<QByteArray>("difference");
+  QTest::addColumn<QByteArray>("product");
+  QTest::addColumn<QByteArray>("aShiftedBy33");
+  QTest::addColumn<QByteArray>("aShiftedBy64");
+  QTest::newRow("one and zero") << QByteArray("1") << QByteArray("0") << QByteArray("1")
+                                << QByteArray("1") << QByteArray("0") << QByteArray("0")
+                                << QByteArray("0");
+  QTest::newRow("carry through every limb")
+      << QByteArray("79228162514264337593543950335") << QByteArray("1")
+      << QByteArray("79228162514264337593543950336") << QByteArray("79228162514264337593543950334")
+      << QByteArray("79228162514264337593543950335") << QByteArray("9223372036854775807")
+      << QByteArray("4294967295");
+  QTest::newRow("borrow through every limb")
+      << QByteArray("79228162514264337593543950336") << QByteArray("1")
+      << QByteArray("79228162514264337593543950337") << QByteArray("79228162514264337593543950335")
+      << QByteArray("79228162514264337593543950336") << QByteArray("9223372036854775808")
+      << QByteArray("4294967296");
+  QTest::newRow("equal") << QByteArray("18446744073709551621") << QByteArray("18446744073709551621")
+                         << QByteArray("36893488147419103242") << QByteArray("0")
+                         << QByteArray("340282366920938463647842048168863727641")
+                         << QByteArray("2147483648") << QByteArray("1");
+  QTest::newRow("wide") << QByteArray("515377520732011331036461129765621272702107522001")
+                        << QByteArray("1798465042647412146620280340569649349251249")
+                        << QByteArray("515379319197053978448607750045961842351456773250")
+                        << QByteArray("515375722266968683624314509485280703052758270752")
+                        << QByteArray(
+                               "926888454802814296233914460079520723236295610087111414672676099"
+                               "577127360321004640144229249")
+                        << QByteArray("59997839938384868558084258083908501162")
+                        << QByteArray("27938671381391989327075080053");
+  QTest::newRow("one limb against many")
+      << QByteArray("1606938044258990275541962092341162602522202993782792835313721")
+      << QByteArray("4294967295")
+      << QByteArray("1606938044258990275541962092341162602522202993782797130281016")
+      << QByteArray("1606938044258990275541962092341162602522202993782788540346426")
+      << QByteArray("6901746345183625743175765586735063360109946369648183561432752759754695")
+      << QByteArray("187072209578355573530071658587684226515959365500928")
+      << QByteArray("87112285931760246646623899502532662132736");
+}
+
+// Adding, subtracting, multiplying and shifting right, across limb boundaries.
+void NaturalLogTest::bigUnsignedArithmetic() {
+  QFETCH(QByteArray, a);
+  QFETCH(QByteArray, b);
+  QFETCH(QByteArray, sum);
+  QFETCH(QByteArray, difference);
+  QFETCH(QByteArray, product);
+  QFETCH(QByteArray, aShiftedBy33);
+  QFETCH(QByteArray, aShiftedBy64);
+  BigUnsigned added = Big(a);
+  added.Add(Big(b));
+  QCOMPARE(added.ToDecimalDigits(), sum.toStdString());
+  BigUnsigned addedTheOtherWay = Big(b);
+  addedTheOtherWay.Add(Big(a));
+  QCOMPARE(addedTheOtherWay.ToDecimalDigits(), sum.toStdString());
+  BigUnsigned subtracted = Big(a);
+  subtracted.Subtract(Big(b));
+  QCOMPARE(subtracted.ToDecimalDigits(), difference.toStdString());
+  QVERIFY(subtracted.IsZero() == (difference == "0"));
+  QCOMPARE(BigUnsigned::Multiply(Big(a), Big(b)).ToDecimalDigits(), product.toStdString());
+  QCOMPARE(BigUnsigned::Multiply(Big(b), Big(a)).ToDecimalDigits(), product.toStdString());
+  BigUnsigned shifted = Big(a);
+  shifted.ShiftRight(33);
+  QCOMPARE(shifted.ToDecimalDigits(), aShiftedBy33.toStdString());
+  shifted = Big(a);
+  shifted.ShiftRight(64);
+  QCOMPARE(shifted.ToDecimalDigits(), aShiftedBy64.toStdString());
+  shifted.ShiftRight(1000);
+  QVERIFY(shifted.IsZero());
+}
+
+void NaturalLogTest::nearATie_data() {
+  QTest::addColumn<std::uint64_t>("significand");
+  QTest::addColumn<int>("exponent");
+  // Logarithms within 2^-15 to 2^-18 of an ulp from the midpoint between two extended values.
+  const Argument near[] = {
+      {0xaec50196dcebfc17u, -5000}, {0x8675f729c597fbd4u, 3},    {0x8e63a999e1337353u, 16},
+      {0xf5e7716127593b4cu, -1},    {0xc448784a8bbee32du, 1000}, {0xc6981e66c7768593u, 3},
+      {0xfe7610e5e8c173b5u, 5},     {0x854364691e4cbbf7u, 0},    {0xa193916554d6572eu, 16383},
+  };
+  for (const Argument& argument : near) {
+    QTest::newRow(Describe(argument.significand, argument.exponent).constData())
+        << argument.significand << argument.exponent;
+  }
+}
+
+// Values whose logarithm lies close to a tie round as MPFR rounds them.
+void NaturalLogTest::nearATie() {
+  QFETCH(std::uint64_t, significand);
+  QFETCH(int, exponent);
+  const SoftExtended exact = mpfr_reference::LogBits(significand, exponent);
+  QVERIFY(SameBits(text::detail::CorrectlyRoundedLogBits(significand, exponent), exact));
+  QVERIFY(SameBits(text::detail::ExactLogBits(significand, exponent), exact));
+}
+
+// Both paths together, as the programs use them, give MPFR's bits.
+void NaturalLogTest::matchesMpfr() {
+  for (const Argument& x : Arguments()) {
+    QVERIFY2(SameBits(text::detail::CorrectlyRoundedLogBits(x.significand, x.exponent),
+                      mpfr_reference::LogBits(x.significand, x.exponent)),
+             Describe(x.significand, x.exponent).constData());
+  }
+}
+
+// The exact path alone gives MPFR's bits however few fractional bits it starts with: too few
+// leave the rounding open, and it goes on with twice as many until it is settled.
+void NaturalLogTest::exactPathMatchesMpfrFromAnyPrecision() {
+  int checked = 0;
+  for (const Argument& x : Arguments()) {
+    if (++checked % 3 != 0) continue;
+    const SoftExtended exact = mpfr_reference::LogBits(x.significand, x.exponent);
+    for (const std::size_t precision : {std::size_t{8}, std::size_t{70}, std::size_t{192}}) {
+      QVERIFY2(
+          SameBits(text::detail::ExactLogBits(x.significand, x.exponent, precision), exact),
+          (Describe(x.significand, x.exponent) + " from " + QByteArray::number(precision) + " bits")
+              .constData());
+    }
+  }
+}
+
+void NaturalLogTest::lnOneIsPositiveZero() {
+  const std::uint64_t one = std::uint64_t{1} << 63;
+  QVERIFY(SameBits(text::detail::CorrectlyRoundedLogBits(one, 0), SoftExtended()));
+  QVERIFY(SameBits(text::detail::ExactLogBits(one, 0), SoftExtended()));
+  QVERIFY(SameBits(text::detail::ExactLogBits(one, 0, 8), SoftExtended()));
+}
+
+QTEST_GUILESS_MAIN(NaturalLogTest)
+#include "tst_natural_log.moc"
