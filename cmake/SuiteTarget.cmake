@@ -50,6 +50,12 @@ function(suite_program program)
                 SOURCES ${ARG_WINDOW_SOURCES}
                 LIBS ${ARG_NAMESPACE}::model frame::shell frame::controls)
   add_executable(${program} main.cpp ${ARG_RESOURCES})
-  target_link_libraries(${program} PRIVATE ${ARG_NAMESPACE}::window)
+  # Qt's libraries head the program's list of needed libraries, ahead of libxcb (only the display
+  # check calls it): at start the dynamic linker looks up every symbol Qt's libraries import,
+  # tens of thousands, through that list in its order, and each library ahead of the one that
+  # holds a symbol costs a little for each.
+  target_link_libraries(${program} PRIVATE "-Wl,--push-state,--no-as-needed"
+                        "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Gui>"
+                        "$<TARGET_LINKER_FILE:Qt6::Core>" "-Wl,--pop-state" ${ARG_NAMESPACE}::window)
   suite_target(${program})
 endfunction()
