@@ -52,4 +52,6 @@ function(suite_program program)
   add_executable(${program} main.cpp ${ARG_RESOURCES})
   target_link_libraries(${program} PRIVATE ${ARG_NAMESPACE}::window)
   suite_target(${program})
+  # suite_desktop_program hands the program's desktop facts to its window library.
+  set_property(TARGET ${program} PROPERTY SUITE_WINDOW_LIBRARY ${ARG_NAMESPACE}_window)
 endfunction()
