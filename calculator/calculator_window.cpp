@@ -80,7 +80,8 @@ std::u32string TextOf(const QLineEdit* field) {
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(QWidget* parent) : shell::MainWindow(kClientSize, parent) {
+CalculatorWindow::CalculatorWindow(const text::TextSettings& settings, QWidget* parent)
+    : shell::MainWindow(kClientSize, parent), settings_(settings) {
   setObjectName(QStringLiteral("calculatorWindow"));
   setWindowTitle(QStringLiteral("\"Lommeregneren\""));
 
@@ -120,7 +121,7 @@ void CalculatorWindow::createSolverControls() {
 
   timeLabel_ = controls::PlaceLabel(QStringLiteral("Tid:"), 24, 112, area);
   timeLabel_->setObjectName(QStringLiteral("timeLabel"));
-  timeField_ = new controls::MaskedTimeEdit(area);
+  timeField_ = new controls::MaskedTimeEdit(settings_, area);
   timeField_->setObjectName(QStringLiteral("timeField"));
   timeField_->setGeometry(QRect(QPoint(104, 104), kEditSize));
   timeField_->setTimeText(QStringLiteral("00:00:00"));
@@ -295,8 +296,7 @@ void CalculatorWindow::solveTickedQuantity() {
                             timeTarget_->isChecked()};
   const SolverTexts texts{TextOf(distanceField_), TextOf(speedField_),
                           timeField_->timeText().toStdU32String()};
-  const std::optional<Solution> solution =
-      SolveTarget(speedMode(), targets, texts, text::CurrentTextSettings());
+  const std::optional<Solution> solution = SolveTarget(speedMode(), targets, texts, settings_);
   if (!solution) return;
   const QString written = QString::fromStdU32String(solution->text);
   switch (solution->quantity) {
@@ -327,20 +327,19 @@ void CalculatorWindow::pickTarget(QCheckBox* sender) {
 }
 
 std::optional<char32_t> CalculatorWindow::filterNumberKey(char32_t key) const {
-  return text::FilterKey(key, text::CurrentTextSettings().DecimalMark);
+  return text::FilterKey(key, settings_.DecimalMark);
 }
 
 // The admitted mark follows the speed mode at the moment of the key.
 std::optional<char32_t> CalculatorWindow::filterSpeedKey(char32_t key) const {
-  const text::TextSettings& settings = text::CurrentTextSettings();
-  const char32_t mark = speedMode() == SpeedMode::Pace ? settings.TimeMark : settings.DecimalMark;
+  const char32_t mark = speedMode() == SpeedMode::Pace ? settings_.TimeMark : settings_.DecimalMark;
   return text::FilterKey(key, mark);
 }
 
 // A value to convert may be negative (temperatures) and take the locale's decimal mark.
 std::optional<char32_t> CalculatorWindow::filterValueKey(char32_t key) const {
   if (key == U'-') return key;
-  return text::FilterKey(key, text::CurrentTextSettings().DecimalMark);
+  return text::FilterKey(key, settings_.DecimalMark);
 }
 
 void CalculatorWindow::rebuildTargetUnits() {
@@ -354,9 +353,8 @@ void CalculatorWindow::rebuildTargetUnits() {
 
 // Without a result (a value that is no number, for instance) the last result stays.
 void CalculatorWindow::convert() {
-  const std::optional<std::u32string> result =
-      ConvertUnits(sourceUnit_->currentIndex(), targetUnit_->currentIndex(), TextOf(valueField_),
-                   text::CurrentTextSettings());
+  const std::optional<std::u32string> result = ConvertUnits(
+      sourceUnit_->currentIndex(), targetUnit_->currentIndex(), TextOf(valueField_), settings_);
   if (result) controls::WriteComputedText(*resultField_, QString::fromStdU32String(*result));
 }
 

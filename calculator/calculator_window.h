@@ -5,6 +5,7 @@
 
 #include "calculator/solver.h"
 #include "shared/shell/main_window.h"
+#include "shared/text/text_settings.h"
 
 class QAction;
 class QButtonGroup;
@@ -36,9 +37,12 @@ class CalculatorWindow : public shell::MainWindow {
   Q_OBJECT
 
  public:
-  explicit CalculatorWindow(QWidget* parent = nullptr);
+  // Reads and writes numbers and times with the given regional settings.
+  explicit CalculatorWindow(const text::TextSettings& settings, QWidget* parent = nullptr);
 
  private:
+  const text::TextSettings settings_;
+
   void createSolverControls();
   void createConverterControls();
   void createMenu();

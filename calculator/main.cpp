@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "calculator/calculator_window.h"
+#include "calculator/tallimo_info.h"
 #include "shared/shell/startup.h"
 
 int main(int argc, char** argv) {
-  shell::ProgramInfo info;
-  info.title = QStringLiteral("Lommeregner");
-  info.aboutTitleWord = QStringLiteral("\"Lommeregner\"");
-  info.iconPath = QStringLiteral(":/icons/tallimo.svg");
-  info.summary = QStringLiteral(SUITE_PROGRAM_SUMMARY);  // the package's summary
-  return shell::Run<calculator::CalculatorWindow>(argc, argv, info);
+  return shell::Run(argc, argv, calculator::TallimoInfo());
 }

@@ -130,8 +130,11 @@ function(suite_desktop_program target)
   install(FILES ${out}/copyright ${out}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${INSTALL_NAME} ${component})
 
-  # The same summary opens the program's --help (ProgramInfo::summary in main.cpp).
-  target_compile_definitions(${target} PRIVATE "SUITE_PROGRAM_SUMMARY=\"${ARG_SUMMARY}\"")
+  # The program's identity in code (its ProgramInfo) takes the same name, summary and desktop id:
+  # the summary opens its --help, the id ties its windows to the desktop entry.
+  get_target_property(window_library ${target} SUITE_WINDOW_LIBRARY)
+  target_compile_definitions(${window_library} PRIVATE "SUITE_PROGRAM_NAME=\"${target}\""
+                             "SUITE_PROGRAM_SUMMARY=\"${ARG_SUMMARY}\"" "SUITE_DESKTOP_ID=\"${APP_ID}\"")
 
   set_property(GLOBAL APPEND PROPERTY SUITE_DESKTOP_PROGRAMS ${target})
   set_property(GLOBAL PROPERTY SUITE_INSTALL_NAME_${target} ${INSTALL_NAME})

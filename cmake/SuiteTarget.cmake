@@ -58,4 +58,6 @@ function(suite_program program)
                         "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Gui>"
                         "$<TARGET_LINKER_FILE:Qt6::Core>" "-Wl,--pop-state" ${ARG_NAMESPACE}::window)
   suite_target(${program})
+  # suite_desktop_program hands the program's desktop facts to its window library.
+  set_property(TARGET ${program} PROPERTY SUITE_WINDOW_LIBRARY ${ARG_NAMESPACE}_window)
 endfunction()

@@ -36,7 +36,8 @@ QLabel* PlaceNamedLabel(const char* name, const QString& caption, int left, int 
 
 }  // namespace
 
-FatPercentWindow::FatPercentWindow(QWidget* parent) : shell::MainWindow(kClientSize, parent) {
+FatPercentWindow::FatPercentWindow(const text::TextSettings& settings, QWidget* parent)
+    : shell::MainWindow(kClientSize, parent), settings_(settings) {
   setObjectName("fatPercentWindow");
   setWindowTitle("Beregning af fedtprocent");
 
@@ -128,14 +129,13 @@ void FatPercentWindow::describeControls() {
 }
 
 void FatPercentWindow::showFatPercentage() {
-  const std::u32string percent =
-      FatEnergyPercentText(energyField_->text().toStdU32String(),
-                           fatField_->text().toStdU32String(), text::CurrentTextSettings());
+  const std::u32string percent = FatEnergyPercentText(
+      energyField_->text().toStdU32String(), fatField_->text().toStdU32String(), settings_);
   controls::WriteComputedText(*resultField_, QString::fromStdU32String(percent));
 }
 
 std::optional<char32_t> FatPercentWindow::filterNumberKey(char32_t key) const {
-  return text::FilterKey(key, text::CurrentTextSettings().DecimalMark);
+  return text::FilterKey(key, settings_.DecimalMark);
 }
 
 }  // namespace fatpercent

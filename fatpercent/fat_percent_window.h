@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "shared/shell/main_window.h"
+#include "shared/text/text_settings.h"
 
 class QAction;
 class QLabel;
@@ -29,9 +30,12 @@ class FatPercentWindow : public shell::MainWindow {
   Q_OBJECT
 
  public:
-  explicit FatPercentWindow(QWidget* parent = nullptr);
+  // Reads and writes numbers and times with the given regional settings.
+  explicit FatPercentWindow(const text::TextSettings& settings, QWidget* parent = nullptr);
 
  private:
+  const text::TextSettings settings_;
+
   void createInputRows();
   void createResultRow();
   void createAdvice();

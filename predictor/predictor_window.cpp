@@ -60,7 +60,8 @@ class PageControl : public QTabWidget {
 
 }  // namespace
 
-PredictorWindow::PredictorWindow(QWidget* parent) : shell::MainWindow(kClientSize, parent) {
+PredictorWindow::PredictorWindow(const text::TextSettings& settings, QWidget* parent)
+    : shell::MainWindow(kClientSize, parent), settings_(settings) {
   setObjectName("predictorWindow");
   setWindowTitle(QString::fromUtf8("Beregn mulige løbetider..."));
 
@@ -105,7 +106,7 @@ void PredictorWindow::createPredictionPage() {
   timeLabel_->setObjectName("timeLabel");
   recordLabel_->setObjectName("recordLabel");
 
-  recordDistance_ = new controls::IntegerSpinBox(predictionPage_);
+  recordDistance_ = new controls::IntegerSpinBox(settings_, predictionPage_);
   recordDistance_->setObjectName("recordDistance");
   recordDistance_->setGeometry(56, 56, 65, 22);
   recordDistance_->setRange(0, 1000000);
@@ -113,11 +114,10 @@ void PredictorWindow::createPredictionPage() {
   recordDistance_->setValue(10000);
   controls::ElideWhenCut(recordDistance_);
 
-  recordTime_ = new controls::MaskedTimeEdit(predictionPage_);
+  recordTime_ = new controls::MaskedTimeEdit(settings_, predictionPage_);
   recordTime_->setObjectName("recordTime");
   recordTime_->setGeometry(136, 56, 57, 21);
-  const char32_t timeMark = text::CurrentTextSettings().TimeMark;
-  const QString mark = QString::fromUcs4(&timeMark, 1);  // whole, even outside 16 bits
+  const QString mark = QString::fromUcs4(&settings_.TimeMark, 1);  // whole, even outside 16 bits
   recordTime_->setTimeText(QString("00") + mark + "39" + mark + "47");
 
   calculateButton_ =
@@ -187,15 +187,14 @@ void PredictorWindow::writeTableHeader() {
 }
 
 void PredictorWindow::showPredictions() {
-  const text::TextSettings& settings = text::CurrentTextSettings();
   const auto paceFactor = ComputePaceFactor(recordTime_->timeText().toStdU32String(),
-                                            recordDistance_->value(), settings);
+                                            recordDistance_->value(), settings_);
   // Without a pace factor the table is emptied: no stale rows beside inputs they don't fit. Rows
   // that cannot be computed are handled the same way; no error leaves the handler.
   std::vector<PredictionRow> rows;
   if (paceFactor) {
     try {
-      rows = PredictionRows(*paceFactor, settings);
+      rows = PredictionRows(*paceFactor, settings_);
     } catch (const text::ArithmeticError&) {
     } catch (const text::ConversionError&) {
     }

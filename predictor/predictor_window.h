@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shared/shell/main_window.h"
+#include "shared/text/text_settings.h"
 
 class QAction;
 class QLabel;
@@ -30,7 +31,8 @@ class PredictorWindow : public shell::MainWindow {
   Q_OBJECT
 
  public:
-  explicit PredictorWindow(QWidget* parent = nullptr);
+  // Reads and writes times and numbers with the given regional settings.
+  explicit PredictorWindow(const text::TextSettings& settings, QWidget* parent = nullptr);
 
  private:
   void createPredictionPage();
@@ -43,6 +45,7 @@ class PredictorWindow : public shell::MainWindow {
   // record gives none.
   void showPredictions();
 
+  const text::TextSettings settings_;
   QTabWidget* pages_;
   QWidget* predictionPage_;
   QWidget* helpPage_;

@@ -14,6 +14,7 @@ scales=("$@")
 mkdir -p "$out"
 
 . "$(dirname "$0")/virtual_display.sh"
+. "$(dirname "$0")/window_settle.sh"
 open_virtual_display 2560x1600x24
 
 scale=1
@@ -22,9 +23,8 @@ start() {  # program path, window title
   LC_ALL=da_DK.UTF-8 QT_SCALE_FACTOR=$scale "$build/$1" >/dev/null 2>&1 &
   pids+=($!)
   win=$(xdotool search --sync --name "$2" | head -n 1)
-  sleep 1
+  settle "$win"
   xdotool windowactivate "$win" 2>/dev/null || true
-  sleep 0.3
 }
 
 stop_last() {
@@ -33,9 +33,16 @@ stop_last() {
   unset 'pids[-1]'
 }
 
+# Presses the keys, then types the text.
+keys_then_type() {  # keys (split at blanks), text
+  # shellcheck disable=SC2086
+  xdotool key $1
+  xdotool type --delay 30 "$2"
+}
+
 # The whole screen, and the given window alone.
 capture() {  # window id, name
-  sleep 0.5
+  settle "$1"
   import -window root "$out/$2-x$scale-screen.png"
   import -window "$1" "$out/$2-x$scale.png"
 }
@@ -46,7 +53,6 @@ click_at() {  # window id, x, y
   x=$(awk -v v="$2" -v s="$scale" 'BEGIN { printf "%d", v * s }')
   y=$(awk -v v="$3" -v s="$scale" 'BEGIN { printf "%d", v * s }')
   xdotool mousemove --window "$1" "$x" "$y" click 1
-  sleep 0.5
 }
 
 shoot_kronvala() {
@@ -54,16 +60,16 @@ shoot_kronvala() {
   start predictor/Kronvala "Beregn mulige"
   # The focus starts in the distance box; Tab leads on to the time box, the digit missing there
   # makes the box refuse to be left.
-  xdotool key Tab End BackSpace Tab
+  act "$win" xdotool key Tab End BackSpace Tab
   box=$(xdotool search --sync --name "betider$" | head -n 1)  # the error box: the title "Løbetider"
   capture "$box" error-box
   xdotool key Return                     # closes the error box
-  sleep 0.5
-  xdotool key Escape Tab space           # restores the time; on to "Beregn"
+  wait_for 60 "the error box to close" sh -c "! xdotool search --name 'betider\$'"
+  act "$win" xdotool key Escape Tab space  # restores the time; on to "Beregn"
   capture "$win" kronvala
-  xdotool key ctrl+Tab                   # the help page
+  act "$win" xdotool key ctrl+Tab        # the help page
   capture "$win" kronvala-help
-  xdotool key ctrl+shift+Tab
+  act "$win" xdotool key ctrl+shift+Tab
   click_at "$win" 40 9                   # the menu-bar command "Om programmet..."
   about=$(xdotool search --sync --name "Om programmet" | head -n 1)
   capture "$about" about
@@ -74,13 +80,10 @@ shoot_tallimo() {
   local win
   start calculator/Tallimo "Lommeregneren"
   # 10 km at 12 km/h; 10 km in miles.
-  xdotool key ctrl+a
-  xdotool type --delay 30 "10"
-  xdotool key Tab ctrl+a
-  xdotool type --delay 30 "12"
-  xdotool key Tab ctrl+a
-  xdotool type --delay 30 "10"
-  xdotool key Tab Tab Down
+  act "$win" keys_then_type ctrl+a "10"
+  act "$win" keys_then_type "Tab ctrl+a" "12"
+  act "$win" keys_then_type "Tab ctrl+a" "10"
+  act "$win" xdotool key Tab Tab Down
   capture "$win" tallimo
   stop_last
 }
@@ -88,9 +91,8 @@ shoot_tallimo() {
 shoot_gorvane() {
   local win
   start fatpercent/Gorvane "Beregning af fedtprocent"
-  xdotool type --delay 30 "1700"
-  xdotool key Tab
-  xdotool type --delay 30 "12,5"
+  act "$win" xdotool type --delay 30 "1700"
+  act "$win" keys_then_type Tab "12,5"
   capture "$win" gorvane
   stop_last
 }

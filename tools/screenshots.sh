@@ -9,6 +9,7 @@ out=$root/docs
 mkdir -p "$out"
 
 . "$(dirname "$0")/virtual_display.sh"
+. "$(dirname "$0")/window_settle.sh"
 open_virtual_display 1024x768x24
 
 # Starts a program in the given locale and waits for its window, whose id lands in $win.
@@ -16,68 +17,64 @@ start() {  # locale, program path, window title
   LC_ALL=$1 "$build/$2" >/dev/null 2>&1 &
   pids+=($!)
   win=$(xdotool search --sync --name "$3" | head -n 1)
+  settle "$win"
+  xdotool windowactivate "$win" 2>/dev/null || true
 }
 
-# Captures one window.
+# Captures one window once it holds still.
 capture() {  # window id, file
+  settle "$1"
   import -window "$1" "$out/$2"
+}
+
+# Selects what the field holds and types the text in its place.
+replace_text() {  # text
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 50 "$1"
 }
 
 # Clicks at a point given in the window's own coordinates.
 click_at() {  # window id, x, y
   xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.5
 }
 
 shoot_kronvala() {
   local win
   start da_DK.UTF-8 predictor/Kronvala "Beregn mulige"
-  sleep 1
-  xdotool windowactivate "$win" 2>/dev/null || true
   # "Beregn" sits at 288,54 on the page, below the menu bar and the page tabs.
   local beregn_y=$((19 + 28 + 54 + 12))
-  click_at "$win" $((288 + 37)) $beregn_y
+  act "$win" click_at "$win" $((288 + 37)) $beregn_y
   capture "$win" kronvala.png
   click_at "$win" 40 9                     # the menu-bar command "Om programmet..."
   local about
   about=$(xdotool search --sync --name "Om programmet" | head -n 1)
-  sleep 0.5
   capture "$about" about.png
 }
 
 shoot_tallimo() {
   local win
   start da_DK.UTF-8 calculator/Tallimo "Lommeregneren"
-  sleep 1
-  xdotool windowactivate "$win" 2>/dev/null || true
   # Client positions below the menu bar (18 px): a pace of 5.30 min/km over 10 km, and 10 km
   # in miles.
   local menu=18
-  click_at "$win" 222 $((menu + 73))       # "Min/km (mm:ss)"
-  click_at "$win" 132 $((menu + 50))       # distance field
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 50 "10"
-  click_at "$win" 132 $((menu + 82))       # speed field
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 50 "5.30"
-  click_at "$win" 116 $((menu + 194))      # value to convert
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 50 "10"
-  xdotool key Tab Tab Down                 # target unit: miles
-  sleep 0.5
+  act "$win" click_at "$win" 222 $((menu + 73))    # "Min/km (mm:ss)"
+  act "$win" click_at "$win" 132 $((menu + 50))    # distance field
+  act "$win" replace_text "10"
+  act "$win" click_at "$win" 132 $((menu + 82))    # speed field
+  act "$win" replace_text "5.30"
+  act "$win" click_at "$win" 116 $((menu + 194))   # value to convert
+  act "$win" replace_text "10"
+  act "$win" xdotool key Tab Tab Down              # target unit: miles
   capture "$win" tallimo.png
 }
 
 shoot_gorvane() {
   local win
   start da_DK.UTF-8 fatpercent/Gorvane "Beregning af fedtprocent"
-  sleep 1
-  xdotool windowactivate "$win" 2>/dev/null || true
   # The focus starts in the energy field; Tab leads on to the fat field: 1700 kJ, 12,5 g.
-  xdotool type --delay 50 "1700"
-  xdotool key Tab
-  xdotool type --delay 50 "12,5"
-  sleep 0.5
+  act "$win" xdotool type --delay 50 "1700"
+  act "$win" xdotool key Tab
+  act "$win" xdotool type --delay 50 "12,5"
   capture "$win" gorvane.png
 }
 

@@ -19,7 +19,6 @@ const text::TextSettings kSettings{U',', U'.', U"AM", U"PM"};
 class ShownForm {
  public:
   ShownForm(QCheckBox* (*targetBox)(calculator::CalculatorWindow&), bool pace) {
-    text::SetCurrentTextSettings(kSettings);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) qFatal("The window was not shown");
     QCoreApplication::processEvents();
@@ -27,7 +26,7 @@ class ShownForm {
     targetBox(form)->click();
   }
 
-  calculator::CalculatorWindow form;
+  calculator::CalculatorWindow form{kSettings};
 };
 
 QCheckBox* DistanceBox(calculator::CalculatorWindow& form) {

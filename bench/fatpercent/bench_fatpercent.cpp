@@ -22,8 +22,7 @@ BENCHMARK(BM_FatEnergyPercentText);
 // computation and the result's write. Typing and erasing a digit in turn keeps the text short
 // and changes the result at every key; the result's writes per key are reported to show it.
 void TypeAndErase(benchmark::State& state, bool repaint) {
-  text::SetCurrentTextSettings(kSettings);
-  fatpercent::FatPercentWindow form;
+  fatpercent::FatPercentWindow form(kSettings);
   auto* energyField = form.findChild<QLineEdit*>("energyField");
   auto* fatField = form.findChild<QLineEdit*>("fatField");
   auto* resultField = form.findChild<QLineEdit*>("resultField");

@@ -27,7 +27,7 @@ BENCHMARK(BM_PredictionRows)->Unit(benchmark::kMicrosecond);
 
 // A click on "Beregn" in a shown window: compute, 320 cell writes, and the grid's repaint.
 void BM_ComputeClickWithRepaint(benchmark::State& state) {
-  predictor::PredictorWindow form;
+  predictor::PredictorWindow form(kSettings);
   auto* recordDistance = form.findChild<controls::IntegerSpinBox*>("recordDistance");
   auto* calculateButton = form.findChild<QPushButton*>("calculateButton");
   auto* predictionTable = form.findChild<controls::StringGrid*>("predictionTable");

@@ -11,7 +11,6 @@
 #include "shared/controls/editing_keys.h"
 #include "shared/controls/whole_number.h"
 #include "shared/text/key_filter.h"
-#include "shared/text/text_settings.h"
 
 namespace controls {
 
@@ -23,7 +22,8 @@ bool IsControlCharacter(char32_t c) {
 
 }  // namespace
 
-IntegerSpinBox::IntegerSpinBox(QWidget* parent) : QAbstractSpinBox(parent) {
+IntegerSpinBox::IntegerSpinBox(const text::TextSettings& settings, QWidget* parent)
+    : QAbstractSpinBox(parent), decimalMark_(settings.DecimalMark) {
   connect(lineEdit(), &QLineEdit::textChanged, this, &IntegerSpinBox::textChanged);
   setValue(minimum_);
 }
@@ -70,10 +70,9 @@ QAbstractSpinBox::StepEnabled IntegerSpinBox::stepEnabled() const {
 }
 
 bool IntegerSpinBox::admitsTypedText(const QString& typed) const {
-  const char32_t decimalMark = text::CurrentTextSettings().DecimalMark;
   for (const char32_t c : typed.toUcs4()) {
     if (IsControlCharacter(c) || c == U'+' || c == U'-') continue;
-    if (!text::FilterKey(c, decimalMark)) return false;
+    if (!text::FilterKey(c, decimalMark_)) return false;
   }
   return true;
 }

@@ -4,6 +4,8 @@
 #include <QAbstractSpinBox>
 #include <QString>
 
+#include "shared/text/text_settings.h"
+
 namespace controls {
 
 // A whole-number box with up and down buttons whose text is the truth. value() reads the text;
@@ -16,7 +18,8 @@ class IntegerSpinBox : public QAbstractSpinBox {
   Q_OBJECT
 
  public:
-  explicit IntegerSpinBox(QWidget* parent = nullptr);
+  // Typing admits the decimal mark of the given settings.
+  explicit IntegerSpinBox(const text::TextSettings& settings, QWidget* parent = nullptr);
 
   int value() const;
   void setValue(int value);  // clamped to the range; writes the text
@@ -44,6 +47,7 @@ class IntegerSpinBox : public QAbstractSpinBox {
   bool admitsTypedText(const QString& typed) const;
   int clamped(long long value) const;
 
+  const char32_t decimalMark_;
   int minimum_ = 0;
   int maximum_ = 99;
   int step_ = 1;

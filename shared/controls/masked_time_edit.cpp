@@ -11,25 +11,12 @@
 
 #include "shared/controls/beep.h"
 #include "shared/controls/editing_keys.h"
-#include "shared/text/text_settings.h"
 
 namespace controls {
 
 namespace {
 
 constexpr QChar kBlank = u'_';
-
-// The field's positions 2 and 5 always hold the time mark, whatever the text had there.
-QString WithTimeMarks(QString text) {
-  constexpr int kTimeLength = 8;
-  if (text.size() == kTimeLength) {
-    const char32_t mark = text::CurrentTextSettings().TimeMark;
-    const QString markText = QString::fromUcs4(&mark, 1);
-    text.replace(2, 1, markText);
-    text.replace(5, 1, markText);
-  }
-  return text;
-}
 
 bool IsWindowOrPopupSwitch(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
@@ -81,9 +68,21 @@ QString TimeInputMask(char32_t timeMark) {
          QStringLiteral("99;") + kBlank;
 }
 
-MaskedTimeEdit::MaskedTimeEdit(QWidget* parent) : QLineEdit(parent) {
+MaskedTimeEdit::MaskedTimeEdit(const text::TextSettings& settings, QWidget* parent)
+    : QLineEdit(parent), timeMark_(settings.TimeMark) {
   setValidator(new AsciiDigitsOnly(this));
-  refreshMask();
+  setInputMask(TimeInputMask(timeMark_));
+}
+
+// The field's positions 2 and 5 always hold the time mark, whatever the text had there.
+QString MaskedTimeEdit::withTimeMarks(QString text) const {
+  constexpr int kTimeLength = 8;
+  if (text.size() == kTimeLength) {
+    const QString markText = QString::fromUcs4(&timeMark_, 1);
+    text.replace(2, 1, markText);
+    text.replace(5, 1, markText);
+  }
+  return text;
 }
 
 QString MaskedTimeEdit::timeText() const {
@@ -97,17 +96,7 @@ void MaskedTimeEdit::setTimeText(const QString& text) {
   // space, or over a separator other than its own.
   QString masked = text;
   masked.replace(u' ', kBlank);
-  setText(WithTimeMarks(masked));
-}
-
-void MaskedTimeEdit::refreshMask() {
-  // Re-masking on its own would close up blank positions; writing the shown text back with the
-  // new marks keeps every digit where it was.
-  const QString shown = displayText();
-  const bool modified = isModified();
-  setInputMask(TimeInputMask(text::CurrentTextSettings().TimeMark));
-  setText(WithTimeMarks(shown));
-  setModified(modified);
+  setText(withTimeMarks(masked));
 }
 
 void MaskedTimeEdit::focusInEvent(QFocusEvent* event) {

@@ -11,6 +11,7 @@
 #include "shared/shell/error_text.h"
 #include "shared/shell/menu_shortcut_filter.h"
 #include "shared/shell/program_title.h"
+#include "shared/shell/text_settings_from_locale.h"
 
 namespace shell {
 
@@ -32,7 +33,8 @@ bool IsDragWithoutData(const QEvent* event) {
 
 Application::Application(int& argc, char** argv, std::optional<QString> title)
     : QApplication(argc, argv),
-      title_(title ? *title : DefaultProgramTitle(applicationFilePath())) {
+      title_(title ? *title : DefaultProgramTitle(applicationFilePath())),
+      textSettings_(TextSettingsFromLocale(QLocale::system())) {
   setStyle(new controls::SuiteStyle);
   // Menus, message boxes and every window take the suite font unless they set their own.
   setFont(controls::SuiteFont());

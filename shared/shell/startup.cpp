@@ -11,6 +11,8 @@
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/shell/command_line.h"
+#include "shared/shell/main_window.h"
+#include "shared/shell/qt_translations.h"
 
 namespace shell {
 
@@ -77,10 +79,22 @@ BeforeStart AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info) {
 }
 
 int RunMainWindow(QWidget& mainWindow, const ProgramInfo& info) {
+  // Desktops match the window to its desktop entry by this id (Wayland's app id, X11's hints).
+  QGuiApplication::setDesktopFileName(info.desktopId);
   if (!info.iconPath.isEmpty()) new IconAfterFirstPaint(info.iconPath, &mainWindow);
   const AboutDialogLifetime aboutDialog(mainWindow, info.aboutTitleWord);
   mainWindow.show();
   return QApplication::exec();
+}
+
+int Run(int& argc, char** argv, const ProgramInfo& info) {
+  BeforeStart beforeStart = AnswerBeforeStart(argc, argv, info);
+  if (beforeStart.exitCode) return *beforeStart.exitCode;
+  Application application(argc, argv, info.title);
+  beforeStart.display.reset();
+  LoadQtTranslations(QLocale::system());
+  const std::unique_ptr<MainWindow> mainWindow = info.createWindow(application.textSettings());
+  return RunMainWindow(*mainWindow, info);
 }
 
 }  // namespace shell

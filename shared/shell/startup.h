@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
-#include <memory>
 #include <optional>
 
-#include "shared/shell/application.h"
 #include "shared/shell/display_check.h"
-#include "shared/shell/load_text_settings.h"
-#include "shared/shell/qt_translations.h"
+#include "shared/shell/program_info.h"
 
 class QWidget;
 
 namespace shell {
-
-struct ProgramInfo {
-  std::optional<QString> title;  // none: derived from the program file's name
-  QString aboutTitleWord;        // shown between double quotation marks in the about dialog
-  QString iconPath;              // the application icon, e.g. a resource path; may be empty
-  QString summary;               // what the program is, in a few words, for --help
-};
 
 // What the start-up learns before the application object exists, which would abort without a
 // display.
@@ -32,23 +21,14 @@ struct BeforeStart {
 // display that cannot be opened.
 BeforeStart AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info);
 
-// Gives the program its icon, creates the about dialog hidden, shows the main window, runs the
-// event loop until the main window closes, and destroys the about dialog.
+// Gives the program its icon and desktop id, creates the about dialog hidden, shows the main
+// window, runs the event loop until the main window closes, and destroys the about dialog.
 int RunMainWindow(QWidget& mainWindow, const ProgramInfo& info);
 
-// The start-up of every program: the command line, text settings, application object and
-// title, Qt's texts in the user's language, the main window (created first), the about dialog
-// (created hidden), then the event loop; both windows are destroyed before the program ends.
-template <class Form>
-int Run(int& argc, char** argv, const ProgramInfo& info) {
-  BeforeStart beforeStart = AnswerBeforeStart(argc, argv, info);
-  if (beforeStart.exitCode) return *beforeStart.exitCode;
-  LoadTextSettings();
-  Application application(argc, argv, info.title);
-  beforeStart.display.reset();
-  LoadQtTranslations(QLocale::system());
-  const auto mainWindow = std::make_unique<Form>();
-  return RunMainWindow(*mainWindow, info);
-}
+// The start-up of every program: the command line, the application object with its title and
+// the user's text settings, Qt's texts in the user's language, the main window (created first),
+// the about dialog (created hidden), then the event loop; both windows are destroyed before the
+// program ends.
+int Run(int& argc, char** argv, const ProgramInfo& info);
 
 }  // namespace shell

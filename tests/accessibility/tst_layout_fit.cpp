@@ -247,15 +247,15 @@ class TestLayoutFit : public QObject {
   }
 
   void aboutDialogFits_data() {
-    QTest::addColumn<QString>("titleWord");
-    QTest::newRow("Skarvelin") << "Skarvelin";
-    QTest::newRow("Lommeregner") << "Lommeregner";
-    QTest::newRow("Fedtprocent") << "Fedtprocent";
+    QTest::addColumn<Program>("program");
+    for (const Program program : {Program::Kronvala, Program::Tallimo, Program::Gorvane}) {
+      QTest::newRow(qPrintable(InfoOf(program).aboutTitleWord)) << program;
+    }
   }
   void aboutDialogFits() {
-    QFETCH(QString, titleWord);
-    fatpercent::FatPercentWindow window;
-    shell::AttachAboutDialog(window, titleWord);
+    QFETCH(Program, program);
+    const std::unique_ptr<QWidget> window = NewWindow(program);
+    shell::AttachAboutDialog(*window, InfoOf(program).aboutTitleWord);
     QDialog* about = shell::Application::instance()->aboutDialog();
     about->show();
     QVERIFY(QTest::qWaitForWindowExposed(about));
@@ -265,11 +265,11 @@ class TestLayoutFit : public QObject {
 
   // The error box of the time field's refusal, looked at while it is up.
   void errorBoxFits() {
-    predictor::PredictorWindow window;
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* time = NamedPart<controls::MaskedTimeEdit>(window, "recordTime");
+    const std::unique_ptr<QWidget> window = NewWindow(Program::Kronvala);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* time = NamedPart<controls::MaskedTimeEdit>(*window, "recordTime");
     time->setFocus();
     QTest::keyClick(time, Qt::Key_End);
     QTest::keyClick(time, Qt::Key_Backspace);

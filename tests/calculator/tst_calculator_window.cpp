@@ -152,7 +152,6 @@ class CalculatorWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void cleanup();
 
   void startState();
@@ -187,22 +186,15 @@ class CalculatorWindowTest : public QObject {
   void type(QWidget* field, const QString& keys);
 
   std::unique_ptr<CalculatorWindow> form_;
-  text::TextSettings saved_;
 };
-
-void CalculatorWindowTest::initTestCase() {
-  saved_ = text::CurrentTextSettings();
-}
 
 void CalculatorWindowTest::cleanup() {
   // The dialog is the window's child: it goes first.
   form_.reset();
-  text::SetCurrentTextSettings(saved_);
 }
 
 bool CalculatorWindowTest::showForm(const text::TextSettings& settings) {
-  text::SetCurrentTextSettings(settings);
-  form_ = std::make_unique<CalculatorWindow>();
+  form_ = std::make_unique<CalculatorWindow>(settings);
   form_->show();
   form_->activateWindow();
   return QTest::qWaitForWindowActive(form_.get());

@@ -24,14 +24,23 @@ class ProbedSpinBox : public IntegerSpinBox {
   }
 };
 
+text::TextSettings WithDecimalMark(char32_t mark) {
+  text::TextSettings settings;
+  settings.DecimalMark = mark;
+  return settings;
+}
+
+const text::TextSettings kComma = WithDecimalMark(U',');
+
 // The distance box of the predictor: 0 to 1000000 in steps of 50, in a window with a second
 // field to move the focus to.
 struct DistanceWindow {
   KeyRecorder window;
-  ProbedSpinBox* box = new ProbedSpinBox(&window);
+  ProbedSpinBox* box;
   QLineEdit* other = new QLineEdit(&window);
 
-  DistanceWindow() {
+  explicit DistanceWindow(const text::TextSettings& settings = kComma)
+      : box(new ProbedSpinBox(settings, &window)) {
     box->setRange(0, 1000000);
     box->setSingleStep(50);
     box->setGeometry(10, 10, 80, 22);
@@ -49,12 +58,6 @@ class TestIntegerSpinBox : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    text::TextSettings comma;
-    comma.DecimalMark = U',';
-    text::SetCurrentTextSettings(comma);
-  }
-
   void valueReadsTheText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
@@ -82,7 +85,7 @@ class TestIntegerSpinBox : public QObject {
   void valueReadsTheText() {
     QFETCH(QString, text);
     QFETCH(int, value);
-    IntegerSpinBox box;
+    IntegerSpinBox box(kComma);
     box.setRange(7, 1000);
     box.setText(text);
     QCOMPARE(box.value(), value);
@@ -90,7 +93,7 @@ class TestIntegerSpinBox : public QObject {
   }
 
   void setValueClampsAndWrites() {
-    IntegerSpinBox box;
+    IntegerSpinBox box(kComma);
     box.setRange(0, 1000000);
     box.setValue(10000);
     QCOMPARE(box.text(), QString("10000"));
@@ -133,7 +136,7 @@ class TestIntegerSpinBox : public QObject {
   }
 
   void switchingWindowsDoesNotClamp() {
-    IntegerSpinBox box;
+    IntegerSpinBox box(kComma);
     box.setRange(0, 1000000);
     box.setText("2000000");
     QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
@@ -209,10 +212,7 @@ class TestIntegerSpinBox : public QObject {
   }
 
   void pointIsTheMarkInAPointSetting() {
-    text::TextSettings point;
-    point.DecimalMark = U'.';
-    text::SetCurrentTextSettings(point);
-    DistanceWindow w;
+    DistanceWindow w(WithDecimalMark(U'.'));
     QVERIFY(w.ready());
     w.box->setFocus();
     w.box->setText("1");

@@ -28,16 +28,18 @@ class RefusalLog {
   QStringList messages;
 };
 
-void UseTimeMark(char32_t mark) {
+text::TextSettings WithTimeMark(char32_t mark) {
   text::TextSettings settings;
   settings.TimeMark = mark;
-  text::SetCurrentTextSettings(settings);
+  return settings;
 }
+
+const text::TextSettings kColon = WithTimeMark(U':');
 
 // A time box holding "00:39:47" beside a plain field, the time box focused.
 struct TimeWindow {
   KeyRecorder window;
-  MaskedTimeEdit* time = new MaskedTimeEdit(&window);
+  MaskedTimeEdit* time = new MaskedTimeEdit(kColon, &window);
   QLineEdit* other = new QLineEdit(&window);
   RefusalLog refusals;
 
@@ -64,8 +66,6 @@ class TestMaskedTimeEdit : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { UseTimeMark(U':'); }
-
   void maskAndTimeText_data() {
     QTest::addColumn<QString>("mark");
     QTest::addColumn<QString>("written");
@@ -111,20 +111,11 @@ class TestMaskedTimeEdit : public QObject {
     QFETCH(QString, shown);
     QFETCH(QString, timeText);
     QFETCH(bool, complete);
-    UseTimeMark(mark.at(0).unicode());
-    MaskedTimeEdit edit;
+    MaskedTimeEdit edit(WithTimeMark(mark.at(0).unicode()));
     edit.setTimeText(written);
     QCOMPARE(edit.displayText(), shown);
     QCOMPARE(edit.timeText(), timeText);
     QCOMPARE(edit.hasAcceptableInput(), complete);
-  }
-
-  void refreshMaskKeepsEveryDigitInPlace() {
-    MaskedTimeEdit edit;
-    edit.setTimeText(" 1:2 :03");
-    UseTimeMark(U'.');
-    edit.refreshMask();
-    QCOMPARE(edit.timeText(), QString(" 1.2 .03"));
   }
 
   // Only the digits 0 to 9 enter, whether typed, pasted or dropped: Qt's mask alone would take
@@ -172,7 +163,7 @@ class TestMaskedTimeEdit : public QObject {
   }
 
   void writingEmitsTextChangedOnlyOnChange() {
-    MaskedTimeEdit edit;
+    MaskedTimeEdit edit(kColon);
     edit.setTimeText("00:39:47");
     QSignalSpy changes(&edit, &QLineEdit::textChanged);
     edit.setTimeText("00:39:47");
@@ -332,7 +323,7 @@ class TestMaskedTimeEdit : public QObject {
   void aHiddenFieldIsNotFocusedAgain() {
     KeyRecorder window;
     auto* pages = new QStackedWidget(&window);
-    auto* time = new MaskedTimeEdit;
+    auto* time = new MaskedTimeEdit(kColon);
     auto* other = new QLineEdit;
     RefusalLog refusals;
     refusals.watch(time);

@@ -34,7 +34,6 @@ class TestFatPercentWindow : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cleanup();
 
@@ -86,22 +85,15 @@ class TestFatPercentWindow : public QObject {
   controls::TextBox* adviceText() const { return part<controls::TextBox>("adviceText"); }
   QAction* aboutCommand() const { return part<QAction>("aboutCommand"); }
 
-  text::TextSettings savedSettings_;
   std::unique_ptr<FatPercentWindow> form_;
 };
 
-void TestFatPercentWindow::initTestCase() {
-  savedSettings_ = text::CurrentTextSettings();
-}
-
 void TestFatPercentWindow::init() {
-  text::SetCurrentTextSettings(kCommaMarks);
-  form_ = std::make_unique<FatPercentWindow>();
+  form_ = std::make_unique<FatPercentWindow>(kCommaMarks);
 }
 
 void TestFatPercentWindow::cleanup() {
   form_.reset();
-  text::SetCurrentTextSettings(savedSettings_);
 }
 
 void TestFatPercentWindow::showForm() {
@@ -211,7 +203,7 @@ void TestFatPercentWindow::typingComputesTheResult() {
   QFETCH(QString, energyKeys);
   QFETCH(QString, fatKeys);
   QFETCH(QString, result);
-  text::SetCurrentTextSettings(MarksNamed(marks));
+  form_ = std::make_unique<FatPercentWindow>(MarksNamed(marks));
   showForm();
 
   QTest::keyClicks(energyField(), energyKeys);
@@ -261,7 +253,7 @@ void TestFatPercentWindow::keyFilter() {
   QFETCH(QString, marks);
   QFETCH(QString, keys);
   QFETCH(QString, kept);
-  text::SetCurrentTextSettings(MarksNamed(marks));
+  form_ = std::make_unique<FatPercentWindow>(MarksNamed(marks));
   showForm();
 
   for (QLineEdit* field : {energyField(), fatField()}) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "shared/controls/masked_time_edit.h"
+#include "shared/shell/application.h"
+#include "shared/shell/main_window.h"
 #include "tests/monkey/drawn_text_check.h"
 #include "tests/monkey/event_log.h"
 #include "tests/monkey/field_patterns.h"
@@ -74,7 +76,7 @@ void ChildRun::setTimersRunning(bool running) {
 
 int ChildRun::run() {
   while (!finished_) {
-    window_ = program_.createWindow();
+    window_ = program_.info.createWindow(shell::Application::instance()->textSettings());
     checks_ = program_.checks(*window_, marks_);
     typedText_ = TypedTextCheck();
     windowEnded_ = false;

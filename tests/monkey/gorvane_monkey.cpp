@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <vector>
 
-#include "fatpercent/fat_percent_window.h"
+#include "fatpercent/gorvane_info.h"
 #include "tests/monkey/program_under_test.h"
 #include "tests/monkey/random_content.h"
 
@@ -62,9 +62,7 @@ class GorvaneChecks : public monkey::WindowChecks {
 
 int main(int argc, char** argv) {
   monkey::ProgramUnderTest program;
-  program.name = QStringLiteral("Gorvane");
-  program.info.aboutTitleWord = QStringLiteral("\"Fedtprocent\"");
-  program.createWindow = [] { return std::make_unique<fatpercent::FatPercentWindow>(); };
+  program.info = fatpercent::GorvaneInfo();
   program.designedEnds = {monkey::EndKind::Enter, monkey::EndKind::SpaceOnButton,
                           monkey::EndKind::ClickOnButton};
   program.checks = [](QWidget& window, Marks marks) {

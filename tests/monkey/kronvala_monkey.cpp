@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include "predictor/predictor_window.h"
+#include "predictor/kronvala_info.h"
 #include "shared/controls/integer_spin_box.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/controls/string_grid.h"
@@ -116,10 +116,7 @@ class KronvalaChecks : public monkey::WindowChecks {
 
 int main(int argc, char** argv) {
   monkey::ProgramUnderTest program;
-  program.name = QStringLiteral("Kronvala");
-  program.info.title = QString::fromUtf8("Løbetider");
-  program.info.aboutTitleWord = QStringLiteral("Skarvelin");
-  program.createWindow = [] { return std::make_unique<predictor::PredictorWindow>(); };
+  program.info = predictor::KronvalaInfo();
   program.designedEnds = {monkey::EndKind::Enter, monkey::EndKind::SpaceOnButton,
                           monkey::EndKind::ClickOnButton};
   program.checks = [](QWidget& window, Marks marks) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "shared/shell/application.h"
-#include "shared/shell/load_text_settings.h"
 #include "tests/monkey/child_run.h"
 #include "tests/monkey/program_under_test.h"
 #include "tests/monkey/supervisor.h"
@@ -42,10 +41,9 @@ int MonkeyMain(int argc, char** argv, const ProgramUnderTest& program) {
   }
   if (!options->child) {
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return Supervise(program.name, self, *options);
+    return Supervise(program.info.name, self, *options);
   }
-  // The start-up of the programs themselves: settings first, then the application object.
-  shell::LoadTextSettings();
+  // The start-up of the programs themselves: the application object reads the text settings.
   shell::Application application(argc, argv, program.info.title);
   ChildRun run(program, *options, options->locales.front());
   return run.run();

@@ -44,10 +44,8 @@ class WindowChecks {
 };
 
 struct ProgramUnderTest {
-  QString name;
-  // The title and the about dialog's title word, as the program's main() gives them.
+  // The program's name, title, about dialog and main window, as its main() starts them.
   shell::ProgramInfo info;
-  std::function<std::unique_ptr<QWidget>()> createWindow;
   std::set<EndKind> designedEnds;
   std::function<std::unique_ptr<WindowChecks>(QWidget& window, Marks marks)> checks;
 };

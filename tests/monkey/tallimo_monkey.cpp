@@ -7,11 +7,11 @@
 #include <cmath>
 #include <vector>
 
-#include "calculator/calculator_window.h"
 #include "calculator/solver.h"
+#include "calculator/tallimo_info.h"
 #include "calculator/units.h"
 #include "shared/controls/masked_time_edit.h"
-#include "shared/text/text_settings.h"
+#include "shared/shell/application.h"
 #include "tests/monkey/program_under_test.h"
 #include "tests/monkey/random_content.h"
 
@@ -221,8 +221,9 @@ class TallimoChecks : public monkey::WindowChecks {
 
   QString resultProblem() const {
     const ConverterInputs now = converterInputs();
-    const std::optional<std::u32string> converted = calculator::ConvertUnits(
-        now.source, now.target, now.value.toStdU32String(), text::CurrentTextSettings());
+    const std::optional<std::u32string> converted =
+        calculator::ConvertUnits(now.source, now.target, now.value.toStdU32String(),
+                                 shell::Application::instance()->textSettings());
     const QString expected = converted ? QString::fromStdU32String(*converted) : QString();
     const QString shown = result_->text();
     const QString what =
@@ -276,7 +277,7 @@ class TallimoChecks : public monkey::WindowChecks {
                                         time.toStdU32String()};
     const auto solution = calculator::SolveTarget(
         pace() ? calculator::SpeedMode::Pace : calculator::SpeedMode::KmPerHour, flags, texts,
-        text::CurrentTextSettings());
+        shell::Application::instance()->textSettings());
     return solution ? QString::fromStdU32String(solution->text) : QString();
   }
 
@@ -331,10 +332,7 @@ class TallimoChecks : public monkey::WindowChecks {
 
 int main(int argc, char** argv) {
   monkey::ProgramUnderTest program;
-  program.name = QStringLiteral("Tallimo");
-  program.info.title = QStringLiteral("Lommeregner");
-  program.info.aboutTitleWord = QStringLiteral("\"Lommeregner\"");
-  program.createWindow = [] { return std::make_unique<calculator::CalculatorWindow>(); };
+  program.info = calculator::TallimoInfo();
   program.designedEnds = {monkey::EndKind::CtrlX, monkey::EndKind::ClickOnMenu,
                           monkey::EndKind::KeyInMenu};
   program.checks = [](QWidget& window, Marks marks) {

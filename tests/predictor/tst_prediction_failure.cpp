@@ -40,8 +40,7 @@ class TestPredictionFailure : public QObject {
 
  private slots:
   void rowsThatRaiseEmptyTheTable() {
-    text::SetCurrentTextSettings({U'.', U':', U"am", U"pm"});
-    predictor::PredictorWindow form;
+    predictor::PredictorWindow form({U'.', U':', U"am", U"pm"});
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* distance = NamedPart<controls::IntegerSpinBox>(form, "recordDistance");

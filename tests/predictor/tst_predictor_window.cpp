@@ -26,20 +26,22 @@
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/text/text_settings.h"
-#include "tests/support/url_catcher.h"
 #include "tests/support/foreign_input.h"
 #include "tests/support/message_box_closer.h"
+#include "tests/support/url_catcher.h"
 
 using predictor::PredictorWindow;
 
 namespace {
 
 const QStringList kHeader = {"Dist. (m)", "Tid", "min/km", "sek/km", "Tid i sek."};
+const text::TextSettings kPointAndColon{U'.', U':', U"am", U"pm"};
+const text::TextSettings kCommaAndPoint{U',', U'.', U"AM", U"PM"};
 
 // A shown predictor window with its about dialog, as the program starts them.
 class Fixture {
  public:
-  Fixture() {
+  explicit Fixture(const text::TextSettings& settings = kPointAndColon) : form(settings) {
     shell::AttachAboutDialog(form, "Skarvelin");
     form.show();
     form.activateWindow();
@@ -103,8 +105,6 @@ class TestPredictorWindow : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { text::SetCurrentTextSettings({U'.', U':', U"am", U"pm"}); }
-
   void startState() {
     Fixture f;
     QVERIFY(f.ready());
@@ -125,8 +125,7 @@ class TestPredictorWindow : public QObject {
   // A regional time mark beyond 16 bits (here U+1F552, a clock face) is written whole into the
   // starting time, and the starting time computes.
   void startingTimeWithAMarkBeyond16Bits() {
-    text::SetCurrentTextSettings({U'.', U'\U0001F552', U"am", U"pm"});
-    Fixture f;
+    Fixture f({U'.', U'\U0001F552', U"am", U"pm"});
     QVERIFY(f.ready());
     const QString mark = QString::fromUcs4(U"\U0001F552", 1);
     QCOMPARE(f.recordTime()->timeText(), "00" + mark + "39" + mark + "47");
@@ -159,8 +158,7 @@ class TestPredictorWindow : public QObject {
   }
 
   void commaLocale() {
-    text::SetCurrentTextSettings({U',', U'.', U"AM", U"PM"});
-    Fixture f;
+    Fixture f(kCommaAndPoint);
     QVERIFY(f.ready());
     QCOMPARE(f.recordTime()->text(), QString("00.39.47"));
     f.clickBeregn();
@@ -170,8 +168,7 @@ class TestPredictorWindow : public QObject {
   // Ctrl+A and Ctrl+C put the whole table on the clipboard, header row included, as a Danish
   // spreadsheet reads it: tab-separated cells with their decimal commas. Nothing is cut.
   void copiesTheTableForASpreadsheet() {
-    text::SetCurrentTextSettings({U',', U'.', U"AM", U"PM"});
-    Fixture f;
+    Fixture f(kCommaAndPoint);
     QVERIFY(f.ready());
     f.clickBeregn();
     const QStringList row33 = f.row(33);
@@ -192,8 +189,7 @@ class TestPredictorWindow : public QObject {
   // text is drawn bare ("2410832.20." read as a time); the tooltip, the cell and the copy of the
   // table keep the whole texts.
   void cutCellsShowAMark() {
-    text::SetCurrentTextSettings({U',', U'.', U"AM", U"PM"});
-    Fixture f;
+    Fixture f(kCommaAndPoint);
     QVERIFY(f.ready());
     f.typeDistance("1");
     f.recordTime()->setFocus();
@@ -326,8 +322,7 @@ class TestPredictorWindow : public QObject {
     f.clickBeregn();
     QCOMPARE(f.recordDistance()->text(), QString("1000000"));
     const auto expected = predictor::PredictionRows(
-        *predictor::ComputePaceFactor(U"00:39:47", 1000000, text::CurrentTextSettings()),
-        text::CurrentTextSettings());
+        *predictor::ComputePaceFactor(U"00:39:47", 1000000, kPointAndColon), kPointAndColon);
     QCOMPARE(f.cell(1, 33), QString::fromStdU32String(expected[32][1]));
     QCOMPARE(f.cell(4, 64), QString::fromStdU32String(expected[63][4]));
   }

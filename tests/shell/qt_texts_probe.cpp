@@ -7,6 +7,7 @@
 //   qt_texts_probe kronvala|tallimo|gorvane [options of the program]
 // Each output line is "<what>\t<text>[\t<text>...]": "menu <control class> <orientation>", "layout"
 // or "own <control class> <object name>".
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -24,9 +25,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "calculator/calculator_window.h"
-#include "fatpercent/fat_percent_window.h"
-#include "predictor/predictor_window.h"
+#include "calculator/tallimo_info.h"
+#include "fatpercent/gorvane_info.h"
+#include "predictor/kronvala_info.h"
 #include "shared/shell/startup.h"
 
 namespace {
@@ -197,10 +198,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
   --argc;
   argv[argc] = nullptr;
-  shell::ProgramInfo info;
-  info.aboutTitleWord = QStringLiteral("Skarvelin");
-  if (program == "kronvala") return shell::Run<predictor::PredictorWindow>(argc, argv, info);
-  if (program == "tallimo") return shell::Run<calculator::CalculatorWindow>(argc, argv, info);
-  if (program == "gorvane") return shell::Run<fatpercent::FatPercentWindow>(argc, argv, info);
+  if (program == "kronvala") return shell::Run(argc, argv, predictor::KronvalaInfo());
+  if (program == "tallimo") return shell::Run(argc, argv, calculator::TallimoInfo());
+  if (program == "gorvane") return shell::Run(argc, argv, fatpercent::GorvaneInfo());
   return 2;
 }

@@ -84,6 +84,8 @@ class TestQtTexts : public QObject {
   void contextMenusFollowTheLanguage();
   void ownTextsStayAsTheyAre_data();
   void ownTextsStayAsTheyAre();
+  void windowsTakeTheRegionalMarks_data();
+  void windowsTakeTheRegionalMarks();
 };
 
 void TestQtTexts::contextMenusFollowTheLanguage_data() {
@@ -159,6 +161,42 @@ void TestQtTexts::ownTextsStayAsTheyAre() {
   QVERIFY(HasMenu(english, QStringLiteral("menu "), kEnglishField));
   QVERIFY(danish.ownTexts.size() > 5);
   QCOMPARE(danish.ownTexts, english.ownTexts);
+}
+
+void TestQtTexts::windowsTakeTheRegionalMarks_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<Variables>("variables");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("kronvala, LC_ALL=da_DK")
+      << "kronvala" << Variables{{"LC_ALL", "da_DK.UTF-8"}} << "recordTime"
+      << "00.39.47";
+  QTest::newRow("kronvala, LC_ALL=en_US")
+      << "kronvala" << Variables{{"LC_ALL", "en_US.UTF-8"}} << "recordTime"
+      << "00:39:47";
+  QTest::newRow("kronvala, LC_TIME=de_DE")
+      << "kronvala" << Variables{{"LC_TIME", "de_DE.UTF-8"}} << "recordTime"
+      << "00:39:47";
+  QTest::newRow("tallimo, LC_ALL=da_DK")
+      << "tallimo" << Variables{{"LC_ALL", "da_DK.UTF-8"}} << "timeField"
+      << "00.00.00";
+}
+
+// The application reads the regional settings as it starts and hands them to the window it
+// makes: the time box shows the time mark of the environment the program started in.
+void TestQtTexts::windowsTakeTheRegionalMarks() {
+  QFETCH(QString, program);
+  QFETCH(Variables, variables);
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  const ProbeReport report = Probe(program, variables);
+  QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
+  QStringList shown;  // what the named field holds
+  for (const QString& line : report.ownTexts) {
+    const QStringList fields = line.split(u'\t');
+    if (fields.front().endsWith(u' ' + field)) shown << fields.value(1);
+  }
+  QCOMPARE(shown, QStringList{text});
 }
 
 QTEST_GUILESS_MAIN(TestQtTexts)

@@ -20,7 +20,6 @@
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/shell/error_text.h"
-#include "shared/shell/load_text_settings.h"
 #include "shared/shell/main_window.h"
 #include "shared/shell/program_title.h"
 #include "shared/shell/startup.h"
@@ -335,15 +334,16 @@ void TestShell::activatedAfterTheAboutDialogCloses() {
 // The settings are read once, at start-up: Qt reads the system locale only then, and a notice of
 // a change could only leave time fields and readers disagreeing about the marks.
 void TestShell::localeChangeKeepsTheTextSettings() {
-  text::TextSettings odd;
-  odd.DecimalMark = U'#';
-  odd.TimeMark = U'#';
-  text::SetCurrentTextSettings(odd);
+  const shell::Application* application = shell::Application::instance();
+  const text::TextSettings before = application->textSettings();
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
   QEvent change(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &change);
-  QCOMPARE(text::CurrentTextSettings().DecimalMark, U'#');
-  QCOMPARE(text::CurrentTextSettings().TimeMark, U'#');
-  text::SetCurrentTextSettings(text::TextSettings());
+  QLocale::setDefault(saved);
+  QCOMPARE(application->textSettings().DecimalMark, before.DecimalMark);
+  QCOMPARE(application->textSettings().TimeMark, before.TimeMark);
+  QCOMPARE(application->textSettings().AmDesignator, before.AmDesignator);
 }
 
 // Runs the program's event loop: it ends when the main window closes, and the about dialog
@@ -363,11 +363,14 @@ void TestShell::runShowsTheMainWindowWithTheAboutDialogHidden() {
       aboutTitle = dialog->findChild<about::Label3D*>(QStringLiteral("title"))->text();
     mainWindow->close();
   });
-  const shell::ProgramInfo info{std::nullopt, QStringLiteral("Skarvelin"), QString(), QString()};
+  shell::ProgramInfo info;
+  info.aboutTitleWord = QStringLiteral("Skarvelin");
+  info.desktopId = QStringLiteral("example.zelmora.Test");
   QCOMPARE(shell::RunMainWindow(*mainWindow, info), 0);
   delete mainWindow;
 
   QVERIFY(mainShown);
+  QCOMPARE(QGuiApplication::desktopFileName(), info.desktopId);
   QVERIFY(aboutHidden);
   QVERIFY(aboutOwnedByMain);
   QCOMPARE(aboutTitle, QStringLiteral("\"Skarvelin\""));
@@ -399,7 +402,9 @@ void TestShell::runSetsTheIconAfterTheFirstPaint() {
     iconBeforeShow = !QApplication::windowIcon().isNull();
     closeOnceIconIsSet();
   });
-  const shell::ProgramInfo info{std::nullopt, QStringLiteral("Skarvelin"), path, QString()};
+  shell::ProgramInfo info;
+  info.aboutTitleWord = QStringLiteral("Skarvelin");
+  info.iconPath = path;
   QCOMPARE(shell::RunMainWindow(*mainWindow, info), 0);
   delete mainWindow;
 

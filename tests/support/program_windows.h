@@ -5,23 +5,31 @@
 #include <QWidget>
 #include <memory>
 
-#include "calculator/calculator_window.h"
-#include "fatpercent/fat_percent_window.h"
-#include "predictor/predictor_window.h"
+#include "calculator/tallimo_info.h"
+#include "fatpercent/gorvane_info.h"
+#include "predictor/kronvala_info.h"
+#include "shared/shell/main_window.h"
 
-// The three programs' main windows, for tests that go through all of them.
+// The three programs, for tests that go through all of them.
 enum class Program { Kronvala, Tallimo, Gorvane };
 
 Q_DECLARE_METATYPE(Program)
 
-inline std::unique_ptr<QWidget> NewWindow(Program program) {
+inline shell::ProgramInfo InfoOf(Program program) {
   switch (program) {
     case Program::Kronvala:
-      return std::make_unique<predictor::PredictorWindow>();
+      return predictor::KronvalaInfo();
     case Program::Tallimo:
-      return std::make_unique<calculator::CalculatorWindow>();
+      return calculator::TallimoInfo();
     case Program::Gorvane:
-      return std::make_unique<fatpercent::FatPercentWindow>();
+      return fatpercent::GorvaneInfo();
   }
-  return nullptr;
+  return {};
+}
+
+// The program's main window, as its start-up makes it; with no settings given, it reads and
+// writes with a decimal point and a colon.
+inline std::unique_ptr<QWidget> NewWindow(Program program,
+                                          const text::TextSettings& settings = {}) {
+  return InfoOf(program).createWindow(settings);
 }

@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Prints the process-wide text settings, one field a line, for the test that runs it in a child
-// process with the regional settings of its environment. With no argument it loads them first;
-// "unloaded" prints what a program holds before it loads them; "set-then-load" loads them over
-// settings set beforehand, as a second load does when the desktop announces a change.
+// Prints the text settings the application object reads as it starts, one field a line, for the
+// test that runs it in a child process with the regional settings of its environment.
 #include <cstdio>
-#include <cstring>
+#include <optional>
 #include <string>
 
-#include "shared/shell/load_text_settings.h"
+#include "shared/shell/application.h"
 
 int main(int argc, char** argv) {
-  const char* mode = argc > 1 ? argv[1] : "";
-  if (std::strcmp(mode, "set-then-load") == 0) {
-    text::SetCurrentTextSettings({U'x', U'y', U"", U"later"});
-  }
-  if (std::strcmp(mode, "unloaded") != 0) {
-    shell::LoadTextSettings();
-  }
-  const text::TextSettings& settings = text::CurrentTextSettings();
+  const shell::Application application(argc, argv, std::nullopt);
+  const text::TextSettings& settings = application.textSettings();
   const std::u32string marks{settings.DecimalMark, settings.TimeMark};
   const QString lines = QString::fromStdU32String(marks + U'\n' + settings.AmDesignator + U'\n' +
                                                   settings.PmDesignator + U'\n');

@@ -21,7 +21,6 @@ class NumberFormatTest : public QObject {
   void followsTheDecimalMark();
   void takesOnlyNumberPatterns();
   void rejectsNonFiniteValues();
-  void usesTheGivenSettingsNotTheProcessWide();
   void formatInteger_data();
   void formatInteger();
 };
@@ -175,16 +174,6 @@ void NumberFormatTest::rejectsNonFiniteValues() {
   QVERIFY_THROWS_EXCEPTION(text::ArithmeticError,
                            text::FormatNumber(NumberPattern::OneDecimal,
                                               extended_values::QuietNaN(), kPointAndColonTime));
-}
-
-// The windows hand in the process-wide settings; writing must follow what it is handed,
-// whatever the process-wide settings hold.
-void NumberFormatTest::usesTheGivenSettingsNotTheProcessWide() {
-  const text::TextSettings saved = text::CurrentTextSettings();
-  text::SetCurrentTextSettings(kPointAndColonTime);
-  QCOMPARE(Q(text::FormatNumber(NumberPattern::OneDecimal, Nearest("2.25"), kCommaAndColonTime)),
-           QString("2,3"));
-  text::SetCurrentTextSettings(saved);
 }
 
 void NumberFormatTest::formatInteger_data() {

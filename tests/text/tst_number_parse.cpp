@@ -15,7 +15,6 @@ class NumberParseTest : public QObject {
   void parse();
   void errorMessageNamesTheText_data();
   void errorMessageNamesTheText();
-  void usesTheGivenSettingsNotTheProcessWide();
 };
 
 namespace {
@@ -156,18 +155,6 @@ void NumberParseTest::errorMessageNamesTheText() {
   } catch (const ConversionError& error) {
     QCOMPARE(QString::fromUtf8(error.what()), message);
   }
-}
-
-// The windows hand in the process-wide settings; reading must follow what it is handed,
-// whatever the process-wide settings hold.
-void NumberParseTest::usesTheGivenSettingsNotTheProcessWide() {
-  const text::TextSettings saved = text::CurrentTextSettings();
-  text::SetCurrentTextSettings(kPointAndColonTime);
-  QCOMPARE(text::ParseNumber(U"2,5", kCommaAndColonTime), text::Extended(2.5));
-  QVERIFY_THROWS_EXCEPTION(ConversionError, text::ParseNumber(U"2.5", kCommaAndColonTime));
-  text::SetCurrentTextSettings(kCommaAndColonTime);
-  QCOMPARE(text::ParseNumber(U"2.5", kPointAndColonTime), text::Extended(2.5));
-  text::SetCurrentTextSettings(saved);
 }
 
 QTEST_GUILESS_MAIN(NumberParseTest)

@@ -2,15 +2,13 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "shared/shell/load_text_settings.h"
+#include "shared/shell/text_settings_from_locale.h"
 #include "tests/text/text_test_support.h"
 
 class TextSettingsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void defaults();
-  void loadReplacesWhatWasSet();
   void fromLocale_data();
   void fromLocale();
   void loadFromEnvironment_data();
@@ -29,6 +27,7 @@ QString Probe(const QStringList& arguments, const QList<QPair<QString, QString>>
   for (const auto& [name, value] : variables) {
     environment.insert(name, value);
   }
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   QProcess probe;
   probe.setProcessEnvironment(environment);
   probe.start(TEXT_SETTINGS_PROBE, arguments);
@@ -39,18 +38,6 @@ QString Probe(const QStringList& arguments, const QList<QPair<QString, QString>>
 }
 
 }  // namespace
-
-// Until a program loads the regional settings it writes and reads with a point, a colon and
-// "am"/"pm", even where the locale says otherwise.
-void TextSettingsTest::defaults() {
-  QCOMPARE(Probe({"unloaded"}, {{"LC_ALL", "da_DK.UTF-8"}}), QString(".:\nam\npm\n"));
-}
-
-// A second load, as on a change of the desktop's settings, takes the locale's values afresh,
-// whatever was in force before.
-void TextSettingsTest::loadReplacesWhatWasSet() {
-  QCOMPARE(Probe({"set-then-load"}, {{"LC_ALL", "fi_FI.UTF-8"}}), QString(",.\nap.\nip.\n"));
-}
 
 void TextSettingsTest::fromLocale_data() {
   QTest::addColumn<QLocale>("locale");
@@ -116,7 +103,8 @@ void TextSettingsTest::loadFromEnvironment_data() {
       << QStringList{"LC_NUMERIC", "en_US.UTF-8", "LC_TIME", "fi_FI.UTF-8"} << "..\nap.\nip.\n";
 }
 
-// LoadTextSettings reads the regional settings a process starts with, so it runs in a child.
+// The application object reads the regional settings the process starts with, so it runs in a
+// child.
 void TextSettingsTest::loadFromEnvironment() {
   QFETCH(QStringList, variables);
   QFETCH(QString, expected);

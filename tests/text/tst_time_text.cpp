@@ -21,7 +21,6 @@ class TimeTextTest : public QObject {
   void formatTime();
   void formatTimeRangeAndInput_data();
   void formatTimeRangeAndInput();
-  void usesTheGivenSettingsNotTheProcessWide();
 };
 
 namespace {
@@ -203,16 +202,6 @@ void TimeTextTest::formatTimeRangeAndInput() {
   } catch (const ArithmeticError& error) {
     QCOMPARE(int(error.kind()), kind);
   }
-}
-
-// The windows hand in the process-wide settings; reading and writing must follow what they
-// are handed, whatever the process-wide settings hold.
-void TimeTextTest::usesTheGivenSettingsNotTheProcessWide() {
-  const text::TextSettings saved = text::CurrentTextSettings();
-  text::SetCurrentTextSettings(kPointAndColonTime);
-  QCOMPARE(text::ParseTime(U"1.30", kCommaAndPointTime), DayFraction(1, 30, 0));
-  QCOMPARE(Q(text::FormatTime(DayFraction(1, 30, 0), kCommaAndPointTime)), QString("01.30.00"));
-  text::SetCurrentTextSettings(saved);
 }
 
 QTEST_GUILESS_MAIN(TimeTextTest)

@@ -64,7 +64,7 @@ constexpr FilteredField kFields[] = {
 constexpr char kKeys[] = "b5,.-";
 
 std::unique_ptr<QWidget> OpenWindow(Program program) {
-  auto window = NewWindow(program);
+  auto window = NewWindow(program, kCommaMarks);
   window->show();
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
@@ -77,8 +77,6 @@ class TypingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
-  void cleanupTestCase();
 
   void firstKeysReplaceTheStartValue_data();
   void firstKeysReplaceTheStartValue();
@@ -87,19 +85,7 @@ class TypingTest : public QObject {
   void altDigitTypesNothingInTheTimeBox();
   void editingCommandsStillWork_data();
   void editingCommandsStillWork();
-
- private:
-  text::TextSettings saved_;
 };
-
-void TypingTest::initTestCase() {
-  saved_ = text::CurrentTextSettings();
-  text::SetCurrentTextSettings(kCommaMarks);
-}
-
-void TypingTest::cleanupTestCase() {
-  text::SetCurrentTextSettings(saved_);
-}
 
 // The focus a window gives when it opens selects the field's text, as Tab does: what the user
 // types first replaces the start value instead of being appended to it.

@@ -10,7 +10,4 @@ namespace shell {
 // The four settings as a locale gives them, with the defaults where it gives none.
 text::TextSettings TextSettingsFromLocale(const QLocale& locale);
 
-// Fills the process-wide text settings from the desktop's regional settings, once at start-up.
-void LoadTextSettings();
-
 }  // namespace shell

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shared/shell/load_text_settings.h"
+#include "shared/shell/text_settings_from_locale.h"
 
 #include <QString>
 #include <optional>
@@ -55,10 +55,6 @@ text::TextSettings TextSettingsFromLocale(const QLocale& locale) {
   settings.AmDesignator = ToU32(locale.amText());
   settings.PmDesignator = ToU32(locale.pmText());
   return settings;
-}
-
-void LoadTextSettings() {
-  text::SetCurrentTextSettings(TextSettingsFromLocale(QLocale::system()));
 }
 
 }  // namespace shell
