@@ -2,6 +2,7 @@
 #include "shared/controls/text_box.h"
 
 #include <QMimeData>
+#include <utility>
 
 namespace controls {
 
@@ -33,6 +34,22 @@ bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
 void TextBox::insertFromMimeData(const QMimeData* source) {
   if (!canInsertFromMimeData(source)) return;
   insertPlainText(source->text());
+}
+
+void TextBox::setTextWhenShown(const QString& text) {
+  if (isVisible()) {
+    textToShow_.reset();
+    setPlainText(text);
+  } else {
+    textToShow_ = text;
+  }
+}
+
+void TextBox::showEvent(QShowEvent* event) {
+  // Before Qt's own handling, which brings the cursor into view and sets the scroll bars as for
+  // a box that always held the text.
+  if (textToShow_) setPlainText(*std::exchange(textToShow_, std::nullopt));
+  QPlainTextEdit::showEvent(event);
 }
 
 }  // namespace controls

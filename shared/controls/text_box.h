@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace controls {
 
@@ -23,17 +25,25 @@ class TextBox : public QPlainTextEdit {
   explicit TextBox(QWidget* parent = nullptr);
 
   // Replaces the text with the given lines as flowing paragraphs (see FlowingParagraphs), which
-  // the box wraps at its own width.
+  // the box wraps at its own width. A hidden box takes them when it is next shown, at the width
+  // it shows them at: laid out before, at the width of a box not yet placed, they would be laid
+  // out twice before the first paint, or for a page never opened.
   template <class Lines>
   void setFlowingLines(const Lines& lines) {
     QStringList texts;
     for (const char16_t* line : lines) texts << QString::fromUtf16(line);
-    setPlainText(FlowingParagraphs(texts).join(u'\n'));
+    setTextWhenShown(FlowingParagraphs(texts).join(u'\n'));
   }
 
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void setTextWhenShown(const QString& text);
+
+  std::optional<QString> textToShow_;
 };
 
 }  // namespace controls

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QtTest>
+#include <array>
 #include <memory>
 
 #include "shared/controls/text_box.h"
@@ -147,6 +148,24 @@ class TestTextBox : public QObject {
     // The middle of the box lies after the end of the short text.
     QCOMPARE(foreign_input::DropOnto(&box, data.get()), taken);
     QCOMPARE(box.toPlainText(), expected);
+  }
+
+  // Lines given to a hidden box are its text from its showing on, the last given winning; a
+  // shown box takes them at once.
+  void flowingLinesShownWhenTheBoxIs() {
+    TextBox box;
+    box.resize(200, 80);
+    box.setFlowingLines(std::array<const char16_t*, 2>{u"first ", u"draft"});
+    box.setFlowingLines(std::array<const char16_t*, 4>{u"one ", u"paragraph", u"", u"another"});
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.toPlainText(), QString("one paragraph\n\nanother"));
+    box.setFlowingLines(std::array<const char16_t*, 1>{u"shown"});
+    QCOMPARE(box.toPlainText(), QString("shown"));
+    box.hide();
+    box.setFlowingLines(std::array<const char16_t*, 1>{u"again"});
+    box.show();
+    QCOMPARE(box.toPlainText(), QString("again"));
   }
 
   void readOnlyBoxTakesNothing() {

@@ -408,6 +408,7 @@ void TestFatPercentWindow::altOOpensTheAboutDialog() {
 // The advice is one paragraph that the field wraps at its own width: its lines, as written for
 // another font, joined by single blanks.
 void TestFatPercentWindow::adviceIsOneFlowingParagraph() {
+  showForm();
   QCOMPARE(adviceText()->blockCount(), 1);
   QCOMPARE(adviceText()->toPlainText(),
            QString::fromUtf8(
