@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shared/shell/about_command.h"
 
+#include <QPointer>
+
 #include "shared/about/about_dialog.h"
 #include "shared/shell/application.h"
 
@@ -9,7 +11,10 @@ namespace shell {
 void AttachAboutDialog(QWidget& mainWindow, const QString& titleWord) {
   Application* application = Application::instance();
   if (application == nullptr) return;
-  application->setAboutDialog(new about::AboutDialog(titleWord, &mainWindow));
+  application->setAboutDialogMaker(
+      [window = QPointer<QWidget>(&mainWindow), titleWord]() -> QDialog* {
+        return window != nullptr ? new about::AboutDialog(titleWord, window) : nullptr;
+      });
 }
 
 void ShowAboutDialog() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "shared/text/text_settings.h"
@@ -35,10 +36,13 @@ class Application : public QApplication {
   // The application's title; empty when no application object runs.
   static QString title();
 
-  // The program's about dialog, which the about command shows; none until one is attached, and
-  // none again once it is destroyed.
-  QDialog* aboutDialog() const { return aboutDialog_; }
-  void setAboutDialog(QDialog* dialog) { aboutDialog_ = dialog; }
+  // The program's about dialog, which the about command shows: made hidden by the attached maker
+  // when first asked for, not at start-up, as nothing shows it before the user asks. None until
+  // a maker is attached, and none again once the dialog is destroyed or dropped.
+  QDialog* aboutDialog() const;
+  void setAboutDialogMaker(std::function<QDialog*()> maker);
+  // Destroys the about dialog if it was made, and detaches its maker.
+  void dropAboutDialog();
 
   bool notify(QObject* receiver, QEvent* event) override;
 
@@ -49,7 +53,8 @@ class Application : public QApplication {
  private:
   QString title_;
   text::TextSettings textSettings_;
-  QPointer<QDialog> aboutDialog_;
+  mutable std::function<QDialog*()> aboutDialogMaker_;
+  mutable QPointer<QDialog> aboutDialog_;
 };
 
 }  // namespace shell

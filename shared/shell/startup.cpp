@@ -18,14 +18,14 @@ namespace shell {
 
 namespace {
 
-// The about dialog lives from just after the main window's creation until the event loop ends,
-// however the run ends.
+// The about dialog is attached from just after the main window's creation until the event loop
+// ends, however the run ends; it is made when first shown.
 struct AboutDialogLifetime {
   AboutDialogLifetime(QWidget& mainWindow, const QString& titleWord) {
     AttachAboutDialog(mainWindow, titleWord);
   }
   ~AboutDialogLifetime() {
-    if (Application* application = Application::instance()) delete application->aboutDialog();
+    if (Application* application = Application::instance()) application->dropAboutDialog();
   }
   AboutDialogLifetime(const AboutDialogLifetime&) = delete;
   AboutDialogLifetime& operator=(const AboutDialogLifetime&) = delete;
