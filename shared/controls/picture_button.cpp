@@ -2,9 +2,11 @@
 #include "shared/controls/picture_button.h"
 
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
+#include <cstdint>
+
+// The pictures' pixels, drawn when the suite was built (picture_drawing.cpp).
+#include "button_pictures.h"
 
 namespace controls {
 
@@ -12,79 +14,21 @@ namespace {
 
 constexpr int kPictureSize = 16;
 
-using DrawPicture = void (*)(QPainter& painter);
-
-// A picture drawn in 16 x 16 units on a transparent ground, at the given scale.
-QImage Render(DrawPicture draw, int scale) {
-  QImage image(kPictureSize * scale, kPictureSize * scale, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(scale, scale);
-  draw(painter);
-  return image;
+QPixmap Pixmap(const std::uint32_t* pixels, int scale) {
+  const int side = kPictureSize * scale;
+  return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels), side, side,
+                                   side * int(sizeof(std::uint32_t)),
+                                   QImage::Format_ARGB32_Premultiplied));
 }
 
-// The disabled look of a picture: its dark parts in grey over a white copy shifted down and
-// to the right, its light parts left out.
-QImage Greyed(const QImage& picture, int scale) {
-  QImage greyed(picture.size(), QImage::Format_ARGB32_Premultiplied);
-  greyed.fill(Qt::transparent);
-  auto isDark = [&picture](int x, int y) {
-    const QRgb pixel = picture.pixel(x, y);
-    return qAlpha(pixel) > 96 && qGray(pixel) < 160;
-  };
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (isDark(x, y) && x + scale < greyed.width() && y + scale < greyed.height()) {
-        greyed.setPixel(x + scale, y + scale, qRgb(255, 255, 255));
-      }
-    }
-  }
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (isDark(x, y)) greyed.setPixel(x, y, qRgb(128, 128, 128));
-    }
-  }
-  return greyed;
-}
-
-QIcon MakeIcon(DrawPicture draw) {
+QIcon MakeIcon(const std::uint32_t* normalAt1, const std::uint32_t* disabledAt1,
+               const std::uint32_t* normalAt2, const std::uint32_t* disabledAt2) {
   QIcon icon;
-  for (const int scale : {1, 2}) {
-    const QImage picture = Render(draw, scale);
-    icon.addPixmap(QPixmap::fromImage(picture), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(Greyed(picture, scale)), QIcon::Disabled);
-  }
+  icon.addPixmap(Pixmap(normalAt1, 1), QIcon::Normal);
+  icon.addPixmap(Pixmap(disabledAt1, 1), QIcon::Disabled);
+  icon.addPixmap(Pixmap(normalAt2, 2), QIcon::Normal);
+  icon.addPixmap(Pixmap(disabledAt2, 2), QIcon::Disabled);
   return icon;
-}
-
-void DrawCheckMark(QPainter& painter) {
-  QPainterPath tick;
-  tick.moveTo(2.5, 8.5);
-  tick.lineTo(6.0, 12.0);
-  tick.lineTo(13.5, 3.5);
-  painter.setPen(QPen(QColor(0, 128, 0), 2.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.drawPath(tick);
-}
-
-void DrawCalculator(QPainter& painter) {
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  // Case, display, then three rows of three keys; the last key is the red "=".
-  painter.setPen(QColor(64, 64, 64));
-  painter.setBrush(QColor(200, 200, 200));
-  painter.drawRect(2, 0, 11, 15);
-  painter.setPen(QColor(64, 64, 64));
-  painter.setBrush(QColor(170, 210, 170));
-  painter.drawRect(4, 2, 7, 3);
-  painter.setPen(Qt::NoPen);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const bool equals = row == 2 && column == 2;
-      painter.setBrush(equals ? QColor(192, 0, 0) : QColor(48, 48, 48));
-      painter.drawRect(4 + 3 * column, 7 + 3 * row, 2, 2);
-    }
-  }
 }
 
 }  // namespace
@@ -99,11 +43,14 @@ PictureButton::PictureButton(const QString& caption, const QIcon& picture, QWidg
 }
 
 QIcon OkPicture() {
-  return MakeIcon(DrawCheckMark);
+  using namespace button_pictures;
+  return MakeIcon(kOkNormalAt1, kOkDisabledAt1, kOkNormalAt2, kOkDisabledAt2);
 }
 
 QIcon CalculatorPicture() {
-  return MakeIcon(DrawCalculator);
+  using namespace button_pictures;
+  return MakeIcon(kCalculatorNormalAt1, kCalculatorDisabledAt1, kCalculatorNormalAt2,
+                  kCalculatorDisabledAt2);
 }
 
 }  // namespace controls

@@ -4,6 +4,9 @@
 #include <QtTest>
 
 #include "shared/controls/picture_button.h"
+#include "shared/controls/picture_drawing.h"
+
+Q_DECLARE_METATYPE(controls::ButtonPicture)
 
 namespace {
 
@@ -25,8 +28,16 @@ bool IsVisible(QRgb p) {
   return qAlpha(p) > 128;
 }
 
-QImage Picture(const QIcon& icon, QIcon::Mode mode) {
-  return icon.pixmap(QSize(16, 16), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+// The icon's pixels for 16 x 16 at the given scale, without the scale as metadata.
+QImage Picture(const QIcon& icon, QIcon::Mode mode, qreal scale = 1.0) {
+  QImage image =
+      icon.pixmap(QSize(16, 16), scale, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+  image.setDevicePixelRatio(1.0);
+  return image;
+}
+
+QImage Plain(const QImage& image) {
+  return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
@@ -49,6 +60,29 @@ class TestPictures : public QObject {
     QVERIFY(CountPixels(normal, IsColoured) > 0);
     QVERIFY(CountPixels(disabled, IsVisible) > 0);
     QCOMPARE(CountPixels(disabled, IsColoured), 0);
+  }
+
+  void builtPixelsAreTheDrawing_data() {
+    QTest::addColumn<QIcon>("icon");
+    QTest::addColumn<controls::ButtonPicture>("picture");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("OK at scale 1") << controls::OkPicture() << controls::ButtonPicture::Ok << 1;
+    QTest::newRow("OK at scale 2") << controls::OkPicture() << controls::ButtonPicture::Ok << 2;
+    QTest::newRow("calculator at scale 1")
+        << controls::CalculatorPicture() << controls::ButtonPicture::Calculator << 1;
+    QTest::newRow("calculator at scale 2")
+        << controls::CalculatorPicture() << controls::ButtonPicture::Calculator << 2;
+  }
+  // The pixels drawn when the suite was built are those the drawing code draws now, enabled and
+  // disabled, at both scales the icons hold.
+  void builtPixelsAreTheDrawing() {
+    QFETCH(QIcon, icon);
+    QFETCH(controls::ButtonPicture, picture);
+    QFETCH(int, scale);
+    const QImage drawn = controls::DrawButtonPicture(picture, scale);
+    QCOMPARE(Picture(icon, QIcon::Normal, scale), Plain(drawn));
+    QCOMPARE(Picture(icon, QIcon::Disabled, scale),
+             Plain(controls::GreyedButtonPicture(drawn, scale)));
   }
 
   void okIsAGreenCheck() {
