@@ -150,10 +150,13 @@ void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int ro
   const QFont& font = style.font;
 
   if (Has(state, GridDrawState::Fixed)) DrawRaisedEdge(painter, area, colours);
-  painter->setFont(font);
-  painter->setPen(textColour);
-  const int baseline = area.top() + kTextInset + QFontMetrics(font).ascent();
-  painter->drawText(area.left() + kTextInset, baseline, drawnText(col, row, font));
+  // An empty cell, as every body cell is at start, has no text to measure or draw.
+  if (!cells_->cell(col, row).isEmpty()) {
+    painter->setFont(font);
+    painter->setPen(textColour);
+    const int baseline = area.top() + kTextInset + QFontMetrics(font).ascent();
+    painter->drawText(area.left() + kTextInset, baseline, drawnText(col, row, font));
+  }
   if (Has(state, GridDrawState::Focused)) DrawFocusFrame(painter, area, textColour);
   painter->restore();
 }
