@@ -70,6 +70,8 @@ QString HelpText(const QString& description, bool showQtOptions, const QString& 
 
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
                                                    const QString& summary) {
+  // The usual start, without arguments: nothing to answer, no parser to build.
+  if (arguments.size() <= 1) return std::nullopt;
   const QString programPath = arguments.value(0);
   const QString programFile = QFileInfo(programPath).fileName();
   const QString title = DefaultProgramTitle(programPath);
