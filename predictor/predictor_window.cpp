@@ -162,6 +162,13 @@ void PredictorWindow::createHelpPage() {
   helpPage_ = new QWidget;
   helpPage_->setObjectName("helpPage");
   pages_->addTab(helpPage_, "Vejledning");
+  // The help text is made when its page is first opened: nothing shows it before.
+  connect(pages_, &QTabWidget::currentChanged, this, [this] {
+    if (pages_->currentWidget() == helpPage_ && helpText_ == nullptr) createHelpText();
+  });
+}
+
+void PredictorWindow::createHelpText() {
   helpText_ = new controls::TextBox(helpPage_);
   helpText_->setObjectName("helpText");
   helpText_->setAccessibleName("Vejledning");
@@ -171,11 +178,16 @@ void PredictorWindow::createHelpPage() {
   // Tab moves on to the next control; Enter is a new line in the text.
   helpText_->setTabChangesFocus(true);
   helpText_->setFlowingLines(HelpLines());
-  // The page is laid out only when the window is shown; a layout keeps the box on the page's
-  // client area from then on, at any size and scale.
+  // A layout keeps the box on the page's client area, at any size and scale.
   auto* pageLayout = new QVBoxLayout(helpPage_);
   pageLayout->setContentsMargins(0, 0, 0, 0);
   pageLayout->addWidget(helpText_);
+  // On a page already showing, the box is placed and shown at once, before the page paints,
+  // not when Qt would show it later.
+  if (helpPage_->isVisible()) {
+    pageLayout->activate();
+    helpText_->show();
+  }
 }
 
 void PredictorWindow::writeTableHeader() {

@@ -37,6 +37,7 @@ class PredictorWindow : public shell::MainWindow {
  private:
   void createPredictionPage();
   void createHelpPage();
+  void createHelpText();
   void describeRecordInputs();
 
   // Writes the table's header row; the window does so each time it becomes active.
@@ -59,7 +60,7 @@ class PredictorWindow : public shell::MainWindow {
   // "Afslut" is the window's default button: Enter that no control claims ends the program.
   controls::PictureButton* closeButton_;
   controls::StringGrid* predictionTable_;
-  controls::TextBox* helpText_;
+  controls::TextBox* helpText_ = nullptr;  // made when the help page is first opened
   QAction* aboutCommand_;
 };
 

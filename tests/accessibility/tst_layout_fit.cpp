@@ -222,10 +222,10 @@ class TestLayoutFit : public QObject {
     QFETCH(QString, box);
     QFETCH(int, paragraphs);
     const std::unique_ptr<QWidget> window = NewWindow(program);
-    auto* text = NamedPart<QPlainTextEdit>(*window, qPrintable(box));
     if (auto* pages = window->findChild<QTabWidget*>()) pages->setCurrentIndex(1);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* text = NamedPart<QPlainTextEdit>(*window, qPrintable(box));
     QTRY_VERIFY(text->isVisible());
     const int width = text->viewport()->width() - 2 * int(text->document()->documentMargin());
     QList<QTextBlock> filled;

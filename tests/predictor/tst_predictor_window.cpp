@@ -398,6 +398,20 @@ class TestPredictorWindow : public QObject {
     if (!closes) QCOMPARE(controls::BeepCount(), beeps + 1);
   }
 
+  // The help text is made when its page is first opened, placed and shown with it.
+  void helpTextMadeWhenItsPageOpens() {
+    Fixture f;
+    QVERIFY(f.ready());
+    QCOMPARE(f.form.findChild<controls::TextBox*>("helpText"), nullptr);
+    f.pages()->setCurrentIndex(1);
+    QVERIFY(f.helpText()->isVisible());
+    QCOMPARE(f.helpText()->geometry(), f.helpPage()->rect());
+    QVERIFY(f.helpText()->toPlainText().startsWith(QString::fromUtf8("Indtast din personlige")));
+    f.pages()->setCurrentIndex(0);
+    f.pages()->setCurrentIndex(1);
+    QCOMPARE(f.form.findChildren<controls::TextBox*>().size(), 1);
+  }
+
   void helpPage() {
     Fixture f;
     QVERIFY(f.ready());
