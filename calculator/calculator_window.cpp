@@ -38,12 +38,7 @@ constexpr int kPaceItem = 0;
 constexpr int kKmPerHourItem = 1;
 
 QLabel* PlaceHeading(const QString& caption, int left, int top, QWidget* parent) {
-  QLabel* label = controls::PlaceLabel(caption, left, top, parent);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  label->adjustSize();
-  return label;
+  return controls::PlaceLabel(caption, left, top, parent, QFont::Bold);
 }
 
 // A target box: no caption and no tab stop; a click still ticks it.

@@ -12,4 +12,15 @@ QLabel* PlaceLabel(const QString& caption, int left, int top, QWidget* parent) {
   return label;
 }
 
+QLabel* PlaceLabel(const QString& caption, int left, int top, QWidget* parent,
+                   QFont::Weight weight) {
+  auto* label = new QLabel(caption, parent);
+  QFont font = label->font();
+  font.setWeight(weight);
+  label->setFont(font);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
 }  // namespace controls
