@@ -19,7 +19,10 @@ preload=$build/bench/startup/libquit_after_first_paint.so
 missing=()
 for n in "${names[@]}"; do [ -x "$build/${path[$n]}" ] || missing+=("$build/${path[$n]}"); done
 [ -f "$preload" ] || missing+=("$preload")
-for tool in valgrind.bin Xvfb xdpyinfo; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+for tool in valgrind Xvfb xdpyinfo; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+# Debian's valgrind is a script that adds a library path and changes the C++ allocator's
+# behaviour for the program; its valgrind.bin is valgrind itself.
+valgrind=$(command -v valgrind.bin || command -v valgrind || true)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "first_paint.sh: missing: ${missing[*]}" >&2
   exit 1
@@ -35,8 +38,7 @@ rss_file=$(mktemp)
 trap 'close_virtual_display; rm -rf "$runtime_dir" "$rss_file"' EXIT
 
 # The same environment for every run, whatever the caller's: the regional settings the tests use,
-# no session bus, no settings of the caller's desktop. valgrind.bin is Debian's valgrind without
-# its wrapper script, which would add a library path and change the C++ allocator's behaviour.
+# no session bus, no settings of the caller's desktop.
 fixed_env=(env -i HOME="$HOME" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LC_ALL=da_DK.UTF-8
            XDG_RUNTIME_DIR="$runtime_dir")
 
@@ -44,7 +46,7 @@ fixed_env=(env -i HOME="$HOME" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LC_ALL=da_D
 # process that the program forks (Qt's attempt to start a session bus) writes a file of its own.
 count_instructions() {  # name, run number
   local file=$out/$1.$2 pid
-  "${fixed_env[@]}" valgrind.bin --tool=callgrind --trace-children=yes \
+  "${fixed_env[@]}" "$valgrind" --tool=callgrind --trace-children=yes \
     --toggle-collect=first_paint_reached --collect-atstart=yes \
     --callgrind-out-file="$out/raw.%p" \
     /usr/bin/env LD_PRELOAD="$preload" "$build/${path[$1]}" >/dev/null 2>&1 &
