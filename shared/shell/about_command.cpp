@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shared/shell/about_command.h"
 
-#include <QPointer>
-
 #include "shared/about/about_dialog.h"
 #include "shared/shell/application.h"
 
@@ -11,10 +9,7 @@ namespace shell {
 void AttachAboutDialog(QWidget& mainWindow, const QString& titleWord) {
   Application* application = Application::instance();
   if (application == nullptr) return;
-  application->setAboutDialogMaker(
-      [window = QPointer<QWidget>(&mainWindow), titleWord]() -> QDialog* {
-        return window != nullptr ? new about::AboutDialog(titleWord, window) : nullptr;
-      });
+  application->setAboutDialog(new about::AboutDialog(titleWord, &mainWindow));
 }
 
 void ShowAboutDialog() {

@@ -6,8 +6,8 @@ class QWidget;
 
 namespace shell {
 
-// Hands the application object the program's about dialog, made hidden as a child of the main
-// window (so that it stays above the window and the focus returns there) when it is first needed.
+// Creates the program's about dialog, hidden, as a child of the main window (so that it stays
+// above the window and the focus returns there), and hands it to the application object.
 void AttachAboutDialog(QWidget& mainWindow, const QString& titleWord);
 
 // The about command: shows the application's about dialog modally and returns when the user has

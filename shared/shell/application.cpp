@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <exception>
-#include <utility>
 
 #include "shared/controls/suite_style.h"
 #include "shared/controls/window_look.h"
@@ -53,21 +52,6 @@ Application* Application::instance() {
 QString Application::title() {
   const Application* application = instance();
   return application != nullptr ? application->title_ : QString();
-}
-
-QDialog* Application::aboutDialog() const {
-  if (aboutDialogMaker_) aboutDialog_ = std::exchange(aboutDialogMaker_, nullptr)();
-  return aboutDialog_;
-}
-
-void Application::setAboutDialogMaker(std::function<QDialog*()> maker) {
-  aboutDialogMaker_ = std::move(maker);
-  aboutDialog_ = nullptr;
-}
-
-void Application::dropAboutDialog() {
-  aboutDialogMaker_ = nullptr;
-  delete aboutDialog_;
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
-#include <functional>
 #include <optional>
 
 #include "shared/text/text_settings.h"
@@ -36,13 +35,10 @@ class Application : public QApplication {
   // The application's title; empty when no application object runs.
   static QString title();
 
-  // The program's about dialog, which the about command shows: made hidden by the attached maker
-  // when first asked for, not at start-up, as nothing shows it before the user asks. None until
-  // a maker is attached, and none again once the dialog is destroyed or dropped.
-  QDialog* aboutDialog() const;
-  void setAboutDialogMaker(std::function<QDialog*()> maker);
-  // Destroys the about dialog if it was made, and detaches its maker.
-  void dropAboutDialog();
+  // The program's about dialog, which the about command shows; none until one is attached, and
+  // none again once it is destroyed.
+  QDialog* aboutDialog() const { return aboutDialog_; }
+  void setAboutDialog(QDialog* dialog) { aboutDialog_ = dialog; }
 
   bool notify(QObject* receiver, QEvent* event) override;
 
@@ -53,8 +49,7 @@ class Application : public QApplication {
  private:
   QString title_;
   text::TextSettings textSettings_;
-  mutable std::function<QDialog*()> aboutDialogMaker_;
-  mutable QPointer<QDialog> aboutDialog_;
+  QPointer<QDialog> aboutDialog_;
 };
 
 }  // namespace shell

@@ -18,14 +18,14 @@ namespace shell {
 
 namespace {
 
-// The about dialog is attached from just after the main window's creation until the event loop
-// ends, however the run ends; it is made when first shown.
+// The about dialog lives from just after the main window's creation until the event loop ends,
+// however the run ends.
 struct AboutDialogLifetime {
   AboutDialogLifetime(QWidget& mainWindow, const QString& titleWord) {
     AttachAboutDialog(mainWindow, titleWord);
   }
   ~AboutDialogLifetime() {
-    if (Application* application = Application::instance()) application->dropAboutDialog();
+    if (Application* application = Application::instance()) delete application->aboutDialog();
   }
   AboutDialogLifetime(const AboutDialogLifetime&) = delete;
   AboutDialogLifetime& operator=(const AboutDialogLifetime&) = delete;

@@ -21,15 +21,14 @@ struct BeforeStart {
 // display that cannot be opened.
 BeforeStart AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info);
 
-// Gives the program its icon and desktop id, attaches the about dialog (made hidden when first
-// needed), shows the main window, runs the event loop until the main window closes, and destroys
-// the about dialog.
+// Gives the program its icon and desktop id, creates the about dialog hidden, shows the main
+// window, runs the event loop until the main window closes, and destroys the about dialog.
 int RunMainWindow(QWidget& mainWindow, const ProgramInfo& info);
 
 // The start-up of every program: the command line, the application object with its title and
 // the user's text settings, Qt's texts in the user's language, the main window (created first),
-// the about dialog (attached, made when first needed), then the event loop; both windows are
-// destroyed before the program ends.
+// the about dialog (created hidden), then the event loop; both windows are destroyed before the
+// program ends.
 int Run(int& argc, char** argv, const ProgramInfo& info);
 
 }  // namespace shell

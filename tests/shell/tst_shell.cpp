@@ -99,7 +99,6 @@ class TestShell : public QObject {
   void activatedOnFirstShow();
   void notActivatedWhenComingBackFromAnotherProgram();
   void activatedAfterTheAboutDialogCloses();
-  void aboutDialogMadeWhenFirstNeeded();
   void localeChangeKeepsTheTextSettings();
   void runShowsTheMainWindowWithTheAboutDialogHidden();
   void runSetsTheIconAfterTheFirstPaint();
@@ -330,22 +329,6 @@ void TestShell::activatedAfterTheAboutDialogCloses() {
 
   ActivateAndWait(window_.get());
   QTRY_COMPARE(activated.count(), 2);
-}
-
-// Attaching the about dialog makes nothing yet: the dialog, hidden and owned by the main window,
-// is made when first asked for, once.
-void TestShell::aboutDialogMadeWhenFirstNeeded() {
-  shell::AttachAboutDialog(*window_, QStringLiteral("Skarvelin"));
-  QCOMPARE(window_->findChild<QDialog*>(), nullptr);
-  QDialog* dialog = shell::Application::instance()->aboutDialog();
-  QVERIFY(dialog);
-  QVERIFY(!dialog->isVisible());
-  QCOMPARE(dialog->parentWidget(), window_.get());
-  QCOMPARE(shell::Application::instance()->aboutDialog(), dialog);
-  QCOMPARE(window_->findChildren<QDialog*>().size(), 1);
-  shell::Application::instance()->dropAboutDialog();
-  QCOMPARE(shell::Application::instance()->aboutDialog(), nullptr);
-  QCOMPARE(window_->findChild<QDialog*>(), nullptr);
 }
 
 // The settings are read once, at start-up: Qt reads the system locale only then, and a notice of
