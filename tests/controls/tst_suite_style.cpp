@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include <QCommonStyle>
 #include <QFile>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QMenuBar>
@@ -43,6 +45,19 @@ QImage OverflowingMenuBar(QStyle* style = nullptr) {
   return bar.grab().toImage();
 }
 
+// A group box as it paints itself into an image at a scale; the style as above.
+QImage GroupBoxPicture(const QString& title, bool checkable, qreal scale, QStyle* style = nullptr) {
+  QGroupBox box(title);
+  box.setCheckable(checkable);
+  if (style != nullptr) box.setStyle(style);
+  box.resize(113, 57);
+  QImage picture(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(scale);
+  picture.fill(Qt::white);
+  box.render(&picture);
+  return picture;
+}
+
 }  // namespace
 
 class TestSuiteStyle : public QObject {
@@ -59,6 +74,38 @@ class TestSuiteStyle : public QObject {
     bar.addAction(QStringLiteral("Om programmet..."));
     bar.resize(bar.sizeHint());
     QVERIFY(!ImagePluginLoaded());
+  }
+
+  // Nor does a group box's frame, painted.
+  void aGroupBoxLoadsNoImagePlugin() {
+    QVERIFY(!ImagePluginLoaded());
+    QVERIFY(!GroupBoxPicture(QString(), false, 1.0).isNull());
+    QVERIFY(!ImagePluginLoaded());
+  }
+
+  void groupBoxLooksAsBefore_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<qreal>("scale");
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+      const QByteArray at = " at scale " + QByteArray::number(scale);
+      QTest::newRow("no title" + at) << QString() << false << scale;
+      QTest::newRow("titled" + at) << QStringLiteral("Fart") << false << scale;
+      QTest::newRow("checkable, no title" + at) << QString() << true << scale;
+      QTest::newRow("checkable, titled" + at) << QStringLiteral("Fart") << true << scale;
+    }
+  }
+  // A group box, its frame included, is drawn as the platform style draws it.
+  void groupBoxLooksAsBefore() {
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+    QFETCH(qreal, scale);
+    const std::unique_ptr<QStyle> plain(
+        QStyleFactory::create(controls::SuiteStyle().baseStyle()->name()));
+    const QImage expected = GroupBoxPicture(title, checkable, scale, plain.get());
+    const QImage blank = GroupBoxPicture(title, checkable, scale, new QCommonStyle);
+    QVERIFY(expected != blank);  // the frame shows
+    QCOMPARE(GroupBoxPicture(title, checkable, scale), expected);
   }
 
   void overflowPictureIsTheStyles_data() {
