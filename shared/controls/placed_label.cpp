@@ -5,10 +5,22 @@
 
 namespace controls {
 
+namespace {
+
+// The size QLabel's size hint gives a plain one-line caption without frame, margin or indent,
+// measured once: the label itself lays its text out three times to find it.
+void SizeToCaption(QLabel* label) {
+  label->ensurePolished();
+  const int flags = int(label->alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+  label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label->text()).size());
+}
+
+}  // namespace
+
 QLabel* PlaceLabel(const QString& caption, int left, int top, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
   label->move(left, top);
-  label->adjustSize();
+  SizeToCaption(label);
   return label;
 }
 
@@ -19,7 +31,7 @@ QLabel* PlaceLabel(const QString& caption, int left, int top, QWidget* parent,
   font.setWeight(weight);
   label->setFont(font);
   label->move(left, top);
-  label->adjustSize();
+  SizeToCaption(label);
   return label;
 }
 

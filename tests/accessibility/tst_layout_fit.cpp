@@ -208,6 +208,32 @@ class TestLayoutFit : public QObject {
     CheckFits(*window);
   }
 
+  // A caption's label has the size the label itself asks for: no more, no less.
+  void labelsAreSizedToTheirCaptions_data() { windowsFit_data(); }
+  void labelsAreSizedToTheirCaptions() {
+    QFETCH(Program, program);
+    const std::unique_ptr<QWidget> window = NewWindow(program);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QStringList missized;
+    int captions = 0;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->wordWrap() || label->text().isEmpty()) continue;
+      ++captions;
+      const QSize asked = label->sizeHint();
+      if (label->size() != asked) {
+        missized << QStringLiteral("\"%1\" is %2x%3, asks for %4x%5")
+                        .arg(label->text())
+                        .arg(label->width())
+                        .arg(label->height())
+                        .arg(asked.width())
+                        .arg(asked.height());
+      }
+    }
+    QVERIFY(captions >= 3);
+    QVERIFY2(missized.isEmpty(), qPrintable(missized.join("; ")));
+  }
+
   // The help page's and the advice's paragraphs flow at the box's width: no line but a
   // paragraph's last is shorter than half the width, so no word is left alone on a line.
   void textsFlowWithoutRaggedLines_data() {
