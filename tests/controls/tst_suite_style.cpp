@@ -46,9 +46,11 @@ QImage OverflowingMenuBar(QStyle* style = nullptr) {
 }
 
 // A group box as it paints itself into an image at a scale; the style as above.
-QImage GroupBoxPicture(const QString& title, bool checkable, qreal scale, QStyle* style = nullptr) {
+QImage GroupBoxPicture(const QString& title, bool checkable, qreal scale, QStyle* style = nullptr,
+                       bool flat = false) {
   QGroupBox box(title);
   box.setCheckable(checkable);
+  box.setFlat(flat);
   if (style != nullptr) box.setStyle(style);
   box.resize(113, 57);
   QImage picture(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
@@ -87,12 +89,14 @@ class TestSuiteStyle : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("checkable");
     QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("flat");
     for (const qreal scale : {1.0, 1.5, 2.0}) {
       const QByteArray at = " at scale " + QByteArray::number(scale);
-      QTest::newRow("no title" + at) << QString() << false << scale;
-      QTest::newRow("titled" + at) << QStringLiteral("Fart") << false << scale;
-      QTest::newRow("checkable, no title" + at) << QString() << true << scale;
-      QTest::newRow("checkable, titled" + at) << QStringLiteral("Fart") << true << scale;
+      QTest::newRow("no title" + at) << QString() << false << scale << false;
+      QTest::newRow("titled" + at) << QStringLiteral("Fart") << false << scale << false;
+      QTest::newRow("checkable, no title" + at) << QString() << true << scale << false;
+      QTest::newRow("checkable, titled" + at) << QStringLiteral("Fart") << true << scale << false;
+      QTest::newRow("flat, titled" + at) << QStringLiteral("Fart") << false << scale << true;
     }
   }
   // A group box, its frame included, is drawn as the platform style draws it.
@@ -100,12 +104,13 @@ class TestSuiteStyle : public QObject {
     QFETCH(QString, title);
     QFETCH(bool, checkable);
     QFETCH(qreal, scale);
+    QFETCH(bool, flat);
     const std::unique_ptr<QStyle> plain(
         QStyleFactory::create(controls::SuiteStyle().baseStyle()->name()));
-    const QImage expected = GroupBoxPicture(title, checkable, scale, plain.get());
-    const QImage blank = GroupBoxPicture(title, checkable, scale, new QCommonStyle);
-    QVERIFY(expected != blank);  // the frame shows
-    QCOMPARE(GroupBoxPicture(title, checkable, scale), expected);
+    const QImage expected = GroupBoxPicture(title, checkable, scale, plain.get(), flat);
+    const std::unique_ptr<QStyle> frameless(new QCommonStyle);
+    QVERIFY(expected != GroupBoxPicture(title, checkable, scale, frameless.get(), flat));
+    QCOMPARE(GroupBoxPicture(title, checkable, scale, nullptr, flat), expected);
   }
 
   void overflowPictureIsTheStyles_data() {
