@@ -29,17 +29,36 @@ wait_for() {  # seconds, what, command...
   done
 }
 
+# The command succeeds, or Xvfb has ended and there is nothing more to wait for.
+xvfb_ready_or_gone() {  # command...
+  "$@" || ! kill -0 "$xvfb_pid" 2>/dev/null
+}
+
+# Waits as wait_for does, but stops at once, with Xvfb's own words, when the server has ended.
+wait_for_xvfb() {  # what, command...
+  local what=$1
+  shift
+  if wait_for 60 "$what" xvfb_ready_or_gone "$@" && kill -0 "$xvfb_pid" 2>/dev/null; then
+    return 0
+  fi
+  if kill -0 "$xvfb_pid" 2>/dev/null; then
+    cat "$xvfb_dir/log" >&2
+  else
+    # Its errors, without the usage it prints after a wrong option.
+    echo "Xvfb ended while waiting for $what:" >&2
+    grep -F '(EE)' "$xvfb_dir/log" | grep -v '^(EE) *$' >&2 || cat "$xvfb_dir/log" >&2
+  fi
+  return 1
+}
+
 open_virtual_display() {  # screen geometry
   trap close_virtual_display EXIT
   xvfb_dir=$(mktemp -d)
   # Xvfb picks a free display itself and writes its number to the file once it listens.
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$xvfb_dir/display" >"$xvfb_dir/log" 2>&1 &
   xvfb_pid=$!
-  wait_for 60 "Xvfb to name its display" test -s "$xvfb_dir/display" || {
-    cat "$xvfb_dir/log" >&2
-    return 1
-  }
+  wait_for_xvfb "Xvfb to name its display" test -s "$xvfb_dir/display" || return 1
   export DISPLAY=:$(head -n 1 "$xvfb_dir/display")
   unset QT_QPA_PLATFORM
-  wait_for 60 "the X server on $DISPLAY to answer" xdpyinfo
+  wait_for_xvfb "the X server on $DISPLAY to answer" xdpyinfo
 }
