@@ -60,6 +60,15 @@ struct TimeWindow {
   }
 };
 
+// Waits until a call queued on the object now has run. Queued calls run in the order they were
+// queued, so a refusal reported from a call queued before this one has been reported by then.
+bool RunQueuedCalls(QObject* object) {
+  bool ran = false;
+  QMetaObject::invokeMethod(
+      object, [&ran] { ran = true; }, Qt::QueuedConnection);
+  return QTest::qWaitFor([&ran] { return ran; });
+}
+
 }  // namespace
 
 class TestMaskedTimeEdit : public QObject {
@@ -243,7 +252,7 @@ class TestMaskedTimeEdit : public QObject {
     QTest::keyClick(w.time, Qt::Key_Tab);
     QVERIFY(w.other->hasFocus());
     QCOMPARE(controls::BeepCount(), beepsBefore);
-    QTest::qWait(10);
+    QVERIFY(RunQueuedCalls(w.time));
     QCOMPARE(w.refusals.messages.size(), 1);
   }
 
@@ -274,7 +283,7 @@ class TestMaskedTimeEdit : public QObject {
     QTest::keyClick(w.time, Qt::Key_Tab);
     QVERIFY(w.other->hasFocus());
     QCOMPARE(controls::BeepCount(), beepsBefore);
-    QTest::qWait(10);
+    QVERIFY(RunQueuedCalls(w.time));
     QVERIFY(w.refusals.messages.isEmpty());
   }
 
@@ -308,7 +317,7 @@ class TestMaskedTimeEdit : public QObject {
     QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(w.time, &popup);
     QCOMPARE(controls::BeepCount(), beepsBefore);
-    QTest::qWait(10);
+    QVERIFY(RunQueuedCalls(w.time));
     QVERIFY(w.refusals.messages.isEmpty());
   }
 
