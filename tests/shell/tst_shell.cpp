@@ -332,18 +332,47 @@ void TestShell::activatedAfterTheAboutDialogCloses() {
 }
 
 // The settings are read once, at start-up: Qt reads the system locale only then, and a notice of
-// a change could only leave time fields and readers disagreeing about the marks.
+// a change could only leave time fields and readers disagreeing about the marks. The test runs
+// itself again in a child that starts with Finnish settings (all four differ from the defaults)
+// and is told of a change to American ones (all four differ again) while its window is up.
 void TestShell::localeChangeKeepsTheTextSettings() {
-  const shell::Application* application = shell::Application::instance();
-  const text::TextSettings before = application->textSettings();
-  const QLocale saved;
-  QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
-  QEvent change(QEvent::LocaleChange);
-  QCoreApplication::sendEvent(qApp, &change);
-  QLocale::setDefault(saved);
-  QCOMPARE(application->textSettings().DecimalMark, before.DecimalMark);
-  QCOMPARE(application->textSettings().TimeMark, before.TimeMark);
-  QCOMPARE(application->textSettings().AmDesignator, before.AmDesignator);
+  constexpr char kChildVariable[] = "TST_SHELL_LOCALE_CHANGE_CHILD";
+  if (qEnvironmentVariableIsSet(kChildVariable)) {
+    const text::TextSettings& settings = shell::Application::instance()->textSettings();
+    const auto settingsText = [&settings] {
+      return QString::fromUcs4(&settings.DecimalMark, 1) +
+             QString::fromUcs4(&settings.TimeMark, 1) + u' ' +
+             QString::fromStdU32String(settings.AmDesignator) + u' ' +
+             QString::fromStdU32String(settings.PmDesignator);
+    };
+    showFixture();
+    QCOMPARE(settingsText(), QStringLiteral(",. ap. ip."));
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(american);
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    QCOMPARE(window_->locale(), american);  // the notice reached the window
+    QCOMPARE(settingsText(), QStringLiteral(",. ap. ip."));
+    return;
+  }
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LC_ALL", "LANG", "LANGUAGE", "LC_MESSAGES", "LC_NUMERIC", "LC_TIME"}) {
+    environment.remove(name);
+  }
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("fi_FI.UTF-8"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QString::fromLatin1(QTest::currentTestFunction())});
+  QVERIFY2(child.waitForFinished(60000), qPrintable(child.errorString()));
+  const QString report = QString::fromUtf8(child.readAll());
+  QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(report));
+  QVERIFY2(
+      report.contains(QStringLiteral("PASS   : TestShell::localeChangeKeepsTheTextSettings()")),
+      qPrintable(report));
 }
 
 // Runs the program's event loop: it ends when the main window closes, and the about dialog
