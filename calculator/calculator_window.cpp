@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,6 +14,7 @@
 #include "calculator/solver.h"
 #include "calculator/units.h"
 #include "shared/controls/bevel.h"
+#include "shared/controls/etched_group_box.h"
 #include "shared/controls/computed_text.h"
 #include "shared/controls/elided_field.h"
 #include "shared/controls/masked_time_edit.h"
@@ -125,7 +125,7 @@ void CalculatorWindow::createSolverControls() {
   timeTarget_ = PlaceTargetBox(176, 109, true, area);
   timeTarget_->setObjectName(QStringLiteral("timeTarget"));
 
-  speedModeBox_ = new QGroupBox(area);
+  speedModeBox_ = new controls::EtchedGroupBox(area);
   speedModeBox_->setObjectName(QStringLiteral("speedModeBox"));
   speedModeBox_->setGeometry(208, 56, 113, 57);
   paceMode_ = new QRadioButton(QStringLiteral("Min/km (mm:ss)"), speedModeBox_);

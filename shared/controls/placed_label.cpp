@@ -15,10 +15,18 @@ void SizeToCaption(QLabel* label) {
   label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, label->text()).size());
 }
 
+// A caption is shown as it is written: "<" starts no markup.
+QLabel* PlainLabel(const QString& caption, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(caption);
+  return label;
+}
+
 }  // namespace
 
 QLabel* PlaceLabel(const QString& caption, int left, int top, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
+  QLabel* label = PlainLabel(caption, parent);
   label->move(left, top);
   SizeToCaption(label);
   return label;
@@ -26,7 +34,7 @@ QLabel* PlaceLabel(const QString& caption, int left, int top, QWidget* parent) {
 
 QLabel* PlaceLabel(const QString& caption, int left, int top, QWidget* parent,
                    QFont::Weight weight) {
-  auto* label = new QLabel(caption, parent);
+  QLabel* label = PlainLabel(caption, parent);
   QFont font = label->font();
   font.setWeight(weight);
   label->setFont(font);

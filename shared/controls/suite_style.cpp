@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "shared/controls/suite_style.h"
 
-#include <qdrawutil.h>
-#include <QGroupBox>
 #include <QIconEngine>
-#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyleOption>
-#include <cstdint>
-#include <memory>
-
-// Fusion's group box frame picture, copied from Qt when the suite was built (copy_frame_picture).
-#include "frame_picture.h"
+#include <utility>
 
 namespace controls {
 
@@ -60,37 +53,9 @@ class DeferredIconEngine : public QIconEngine {
   QIcon icon_;
 };
 
-// Fusion's group box frame: its picture, with six-pixel edges kept and the rest stretched, below
-// the room of the title (or only a small margin when there is no title nor check box).
-void DrawFusionGroupBoxFrame(const QStyle& style, const QStyleOption& option, QPainter* painter,
-                             const QWidget* widget) {
-  constexpr int kTopMargin = 3;
-  using namespace frame_picture;
-  const QPixmap picture = QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(kPixels), kWidth,
-                                                    kHeight, kWidth * int(sizeof(std::uint32_t)),
-                                                    QImage::Format_ARGB32_Premultiplied));
-  int top = kTopMargin;
-  const auto* box = qobject_cast<const QGroupBox*>(widget);
-  if (box == nullptr || box->isCheckable() || !box->title().isEmpty()) {
-    top +=
-        qMax(style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), option.fontMetrics.height());
-  }
-  qDrawBorderPixmap(painter, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), picture);
-}
-
 }  // namespace
 
 SuiteStyle::SuiteStyle() = default;
-
-void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                               QPainter* painter, const QWidget* widget) const {
-  if (element == PE_FrameGroupBox && option != nullptr &&
-      baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
-    DrawFusionGroupBoxFrame(*this, *option, painter, widget);
-    return;
-  }
-  QProxyStyle::drawPrimitive(element, option, painter, widget);
-}
 
 QIcon SuiteStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                const QWidget* widget) const {

@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include <QCommonStyle>
-#include <QFile>
-#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QMenuBar>
@@ -10,15 +7,9 @@
 #include <QtTest>
 
 #include "shared/controls/suite_style.h"
+#include "tests/support/image_plugins.h"
 
 namespace {
-
-// Whether an image-format plugin (gif, jpeg, svg, ...) has been loaded into this process.
-bool ImagePluginLoaded() {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly)) return false;
-  return maps.readAll().contains("/imageformats/");
-}
 
 QImage Picture(const QIcon& icon, QSize size, qreal scale, QIcon::Mode mode) {
   return icon.pixmap(size, scale, mode).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -45,72 +36,27 @@ QImage OverflowingMenuBar(QStyle* style = nullptr) {
   return bar.grab().toImage();
 }
 
-// A group box as it paints itself into an image at a scale; the style as above.
-QImage GroupBoxPicture(const QString& title, bool checkable, qreal scale, QStyle* style = nullptr,
-                       bool flat = false) {
-  QGroupBox box(title);
-  box.setCheckable(checkable);
-  box.setFlat(flat);
-  if (style != nullptr) box.setStyle(style);
-  box.resize(113, 57);
-  QImage picture(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
-  picture.setDevicePixelRatio(scale);
-  picture.fill(Qt::white);
-  box.render(&picture);
-  return picture;
-}
-
 }  // namespace
 
 class TestSuiteStyle : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QApplication::setStyle(new controls::SuiteStyle); }
-
-  // First, before anything else here has read a picture: a menu bar made and laid out, its
-  // overflow button included, reads no picture file, so Qt loads no image plugin for it.
-  void aMenuBarLoadsNoImagePlugin() {
+  // Nothing has read a picture yet when this runs, whatever order the tests run in.
+  void initTestCase() {
+    QApplication::setStyle(new controls::SuiteStyle);
     QVERIFY(!ImagePluginLoaded());
     QMenuBar bar;
     bar.addAction(QStringLiteral("Om programmet..."));
     bar.resize(bar.sizeHint());
-    QVERIFY(!ImagePluginLoaded());
+    menuBarLoadedAPlugin_ = ImagePluginLoaded();
   }
 
-  // Nor does a group box's frame, painted.
-  void aGroupBoxLoadsNoImagePlugin() {
-    QVERIFY(!ImagePluginLoaded());
-    QVERIFY(!GroupBoxPicture(QString(), false, 1.0).isNull());
-    QVERIFY(!ImagePluginLoaded());
-  }
-
-  void groupBoxLooksAsBefore_data() {
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<bool>("checkable");
-    QTest::addColumn<qreal>("scale");
-    QTest::addColumn<bool>("flat");
-    for (const qreal scale : {1.0, 1.5, 2.0}) {
-      const QByteArray at = " at scale " + QByteArray::number(scale);
-      QTest::newRow("no title" + at) << QString() << false << scale << false;
-      QTest::newRow("titled" + at) << QStringLiteral("Fart") << false << scale << false;
-      QTest::newRow("checkable, no title" + at) << QString() << true << scale << false;
-      QTest::newRow("checkable, titled" + at) << QStringLiteral("Fart") << true << scale << false;
-      QTest::newRow("flat, titled" + at) << QStringLiteral("Fart") << false << scale << true;
-    }
-  }
-  // A group box, its frame included, is drawn as the platform style draws it.
-  void groupBoxLooksAsBefore() {
-    QFETCH(QString, title);
-    QFETCH(bool, checkable);
-    QFETCH(qreal, scale);
-    QFETCH(bool, flat);
-    const std::unique_ptr<QStyle> plain(
-        QStyleFactory::create(controls::SuiteStyle().baseStyle()->name()));
-    const QImage expected = GroupBoxPicture(title, checkable, scale, plain.get(), flat);
-    const std::unique_ptr<QStyle> frameless(new QCommonStyle);
-    QVERIFY(expected != GroupBoxPicture(title, checkable, scale, frameless.get(), flat));
-    QCOMPARE(GroupBoxPicture(title, checkable, scale, nullptr, flat), expected);
+  // A menu bar made and laid out, its overflow button included, reads no picture file, so Qt
+  // loads no image plugin for it.
+  void aMenuBarLoadsNoImagePlugin() {
+    if (!ImagePluginLoadsAreSeen()) QSKIP("no image plugin load can be seen here");
+    QVERIFY(!menuBarLoadedAPlugin_);
   }
 
   void overflowPictureIsTheStyles_data() {
@@ -149,6 +95,9 @@ class TestSuiteStyle : public QObject {
     QVERIFY(!expected.isNull());
     QCOMPARE(OverflowingMenuBar(), expected);
   }
+
+ private:
+  bool menuBarLoadedAPlugin_ = true;
 };
 
 QTEST_MAIN(TestSuiteStyle)
