@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/tallimo_info.h"
 
+#include <iterator>
+
 #include "calculator/calculator_window.h"
+
+// The program's icon, rendered from its SVG when the suite was built.
+#include "program_icon.h"
 
 namespace calculator {
 
@@ -13,7 +18,7 @@ shell::ProgramInfo TallimoInfo() {
   info.desktopId = QStringLiteral(SUITE_DESKTOP_ID);
   info.title = QStringLiteral("Lommeregner");
   info.aboutTitleWord = QStringLiteral("Lommeregner");
-  info.iconPath = QStringLiteral(":/icons/tallimo.svg");
+  info.icon.assign(std::begin(program_icon::kPictures), std::end(program_icon::kPictures));
   info.createWindow = shell::MakeWindow<CalculatorWindow>;
   return info;
 }

@@ -58,7 +58,6 @@ endfunction()
 
 # Installs a program for the desktop, e.g.
 #   suite_desktop_program(Kronvala INSTALL_NAME kronvala
-#                         ICON ${PROJECT_SOURCE_DIR}/predictor/kronvala.svg
 #                         SUMMARY "..." DESCRIPTION "...")
 # The templates <install name>.desktop.in and <install name>.metainfo.xml.in beside the caller, and
 # the shared copyright.in, changelog.in and program.1.in, are filled at configure time (@APP_ID@,
@@ -66,7 +65,8 @@ endfunction()
 # Debian package's synopsis and extended description (paragraphs separated by "\n\n", lines of at
 # most 80 characters); the manual page says the same.
 function(suite_desktop_program target)
-  cmake_parse_arguments(ARG "" "INSTALL_NAME;ICON;SUMMARY;DESCRIPTION" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "INSTALL_NAME;SUMMARY;DESCRIPTION" "" ${ARGN})
+  get_target_property(icon ${target} SUITE_ICON)  # the SVG suite_program was given
   suite_reverse_dns(prefix "${SUITE_HOME_PAGE}")
   suite_home_host(host "${SUITE_HOME_PAGE}")
   set(APP_ID "${prefix}.${target}")
@@ -93,8 +93,8 @@ function(suite_desktop_program target)
     set(png ${out}/icons/${size}x${size}/${APP_ID}.png)
     file(MAKE_DIRECTORY ${out}/icons/${size}x${size})
     add_custom_command(OUTPUT ${png}
-                       COMMAND ${SUITE_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${ARG_ICON}
-                       DEPENDS ${ARG_ICON} VERBATIM)
+                       COMMAND ${SUITE_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${icon}
+                       DEPENDS ${icon} VERBATIM)
     list(APPEND made ${png})
     install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             ${component})
@@ -124,7 +124,7 @@ function(suite_desktop_program target)
           ${component})
   install(FILES ${out}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
           ${component})
-  install(FILES ${ARG_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
           RENAME ${APP_ID}.svg ${component})
   install(FILES ${out}/${INSTALL_NAME}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 ${component})
   install(FILES ${out}/copyright ${out}/changelog.gz

@@ -42,21 +42,45 @@ function(suite_library target)
   suite_target(${target})
 endfunction()
 
+# Programs run when the suite is built write pictures into C++ headers
+# (shared/controls/pixel_header.h), so that no program reads or draws them at start. In a cross
+# build the emulator runs them. They are built without the sanitizers, which would report Qt's own
+# allocations at their exit as leaks and stop the build.
+function(suite_picture_program program)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBS")
+  add_executable(${program} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/shared/controls/pixel_header.cpp)
+  target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${program} PRIVATE ${ARG_LIBS})
+  target_compile_options(${program} PRIVATE -Wall -Wextra -Wpedantic)
+endfunction()
+
+# Runs such a program into a header that the target, made in the calling folder, includes:
+#   suite_picture_header(frame_controls button_pictures.h make_button_pictures
+#                        COMMENT "Drawing the buttons' pictures" [ARGS ...] [DEPENDS ...])
+function(suite_picture_header target header program)
+  cmake_parse_arguments(PARSE_ARGV 3 ARG "" "COMMENT" "ARGS;DEPENDS")
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${header})
+  add_custom_command(OUTPUT ${out} COMMAND ${program} ${out} ${ARG_ARGS}
+                     DEPENDS ${program} ${ARG_DEPENDS} COMMENT "${ARG_COMMENT}" VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
 # A program: its main window as the library <namespace>::window (so the tests drive the very
-# same code), and the executable made of main.cpp and its resources on top of it.
+# same code), and the executable made of main.cpp on top of it. Its SVG icon, rendered when the
+# suite is built, goes into the window library's program_icon.h; the desktop files take the same
+# SVG.
 function(suite_program program)
-  cmake_parse_arguments(ARG "" "NAMESPACE" "WINDOW_SOURCES;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAMESPACE;ICON" "WINDOW_SOURCES" ${ARGN})
   suite_library(${ARG_NAMESPACE}_window ALIAS ${ARG_NAMESPACE}::window
                 SOURCES ${ARG_WINDOW_SOURCES}
                 LIBS ${ARG_NAMESPACE}::model frame::shell frame::controls)
-  add_executable(${program} main.cpp ${ARG_RESOURCES})
-  # Qt's libraries head the program's list of needed libraries, ahead of libxcb (only the display
-  # check calls it): at start the dynamic linker looks up every symbol Qt's libraries import,
-  # tens of thousands, through that list in its order, and each library ahead of the one that
-  # holds a symbol costs a little for each.
-  target_link_libraries(${program} PRIVATE "-Wl,--push-state,--no-as-needed"
-                        "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Gui>"
-                        "$<TARGET_LINKER_FILE:Qt6::Core>" "-Wl,--pop-state" ${ARG_NAMESPACE}::window)
+  set(icon ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_ICON})
+  suite_picture_header(${ARG_NAMESPACE}_window program_icon.h make_program_icon
+                       COMMENT "Rendering ${program}'s icon" ARGS ${icon} DEPENDS ${icon})
+  add_executable(${program} main.cpp)
+  target_link_libraries(${program} PRIVATE ${ARG_NAMESPACE}::window)
+  set_property(TARGET ${program} PROPERTY SUITE_ICON ${icon})
   suite_target(${program})
   # suite_desktop_program hands the program's desktop facts to its window library.
   set_property(TARGET ${program} PROPERTY SUITE_WINDOW_LIBRARY ${ARG_NAMESPACE}_window)

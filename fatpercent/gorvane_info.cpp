@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "fatpercent/gorvane_info.h"
 
+#include <iterator>
+
 #include "fatpercent/fat_percent_window.h"
+
+// The program's icon, rendered from its SVG when the suite was built.
+#include "program_icon.h"
 
 namespace fatpercent {
 
@@ -13,7 +18,7 @@ shell::ProgramInfo GorvaneInfo() {
   info.desktopId = QStringLiteral(SUITE_DESKTOP_ID);
   // No title of its own: the program is known by its file's name.
   info.aboutTitleWord = QStringLiteral("Fedtprocent");
-  info.iconPath = QStringLiteral(":/icons/gorvane.svg");
+  info.icon.assign(std::begin(program_icon::kPictures), std::end(program_icon::kPictures));
   info.createWindow = shell::MakeWindow<FatPercentWindow>;
   return info;
 }

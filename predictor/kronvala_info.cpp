@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "predictor/kronvala_info.h"
 
+#include <iterator>
+
 #include "predictor/predictor_window.h"
+
+// The program's icon, rendered from its SVG when the suite was built.
+#include "program_icon.h"
 
 namespace predictor {
 
@@ -13,7 +18,7 @@ shell::ProgramInfo KronvalaInfo() {
   info.desktopId = QStringLiteral(SUITE_DESKTOP_ID);
   info.title = QString::fromUtf8("Løbetider");
   info.aboutTitleWord = QStringLiteral("Skarvelin");
-  info.iconPath = QStringLiteral(":/icons/kronvala.svg");
+  info.icon.assign(std::begin(program_icon::kPictures), std::end(program_icon::kPictures));
   info.createWindow = shell::MakeWindow<PredictorWindow>;
   return info;
 }

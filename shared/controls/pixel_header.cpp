@@ -7,9 +7,10 @@
 
 namespace controls::pixel_header {
 
-QByteArray Opening(const char* note, const char* space) {
-  return "// " + QByteArray(note) + "\n#pragma once\n\n#include <cstdint>\n\nnamespace " +
-         QByteArray(space) + " {\n\n";
+QByteArray Opening(const char* note, const char* space, const char* include) {
+  QByteArray text = "// " + QByteArray(note) + "\n#pragma once\n\n#include <cstdint>\n";
+  if (include != nullptr) text += "\n#include \"" + QByteArray(include) + "\"\n";
+  return text + "\nnamespace " + QByteArray(space) + " {\n\n";
 }
 
 QByteArray Closing(const char* space) {

@@ -7,8 +7,8 @@
 // For the programs run when the suite is built that write pictures into C++ headers.
 namespace controls::pixel_header {
 
-// The header's opening: the generator's note, the include and the namespace.
-QByteArray Opening(const char* note, const char* space);
+// The header's opening: the generator's note, the includes and the namespace.
+QByteArray Opening(const char* note, const char* space, const char* include = nullptr);
 // The closing of that namespace.
 QByteArray Closing(const char* space);
 

@@ -2,15 +2,18 @@
 #include "shared/shell/startup.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
-#include <QTimer>
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
 #include "shared/shell/command_line.h"
+#include "shared/shell/display_check.h"
 #include "shared/shell/main_window.h"
 #include "shared/shell/qt_translations.h"
 
@@ -31,28 +34,17 @@ struct AboutDialogLifetime {
   AboutDialogLifetime& operator=(const AboutDialogLifetime&) = delete;
 };
 
-// Loading the icon pulls in image plugins; the window is on screen sooner when the icon is
-// set right after its first paint instead of before it.
-class IconAfterFirstPaint : public QObject {
- public:
-  IconAfterFirstPaint(QString path, QWidget* window) : QObject(window), path_(std::move(path)) {
-    window->installEventFilter(this);
+// The icon from its pictures, which need no reading nor rendering.
+QIcon IconOf(const std::vector<IconPicture>& pictures) {
+  QIcon icon;
+  for (const IconPicture& picture : pictures) {
+    const auto* bits = reinterpret_cast<const uchar*>(picture.pixels);
+    icon.addPixmap(QPixmap::fromImage(
+        QImage(bits, picture.size, picture.size, picture.size * int(sizeof(std::uint32_t)),
+               QImage::Format_ARGB32_Premultiplied)));
   }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      const QString path = path_;
-      QTimer::singleShot(0, qApp, [path] { QApplication::setWindowIcon(QIcon(path)); });
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  QString path_;
-};
+  return icon;
+}
 
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
@@ -61,37 +53,35 @@ void Print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-BeforeStart AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info) {
+std::optional<int> AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (const std::optional<CommandLineAnswer> answer = AnswerCommandLine(arguments, info.summary)) {
     Print(stdout, answer->standardOutput);
     Print(stderr, answer->standardError);
-    return {answer->exitCode, nullptr};
+    return answer->exitCode;
   }
-  DisplayCheck display = CheckDisplay(arguments);
-  if (display.missing) {
+  if (const std::optional<QString> missing = MissingDisplay(arguments)) {
     const QString program = arguments.value(0).section(u'/', -1);
-    Print(stderr, program + QStringLiteral(": ") + *display.missing + u'\n');
-    return {1, nullptr};
+    Print(stderr, program + QStringLiteral(": ") + *missing + u'\n');
+    return 1;
   }
-  return {std::nullopt, std::move(display.connection)};
+  return std::nullopt;
 }
 
 int RunMainWindow(QWidget& mainWindow, const ProgramInfo& info) {
   // Desktops match the window to its desktop entry by this id (Wayland's app id, X11's hints).
   QGuiApplication::setDesktopFileName(info.desktopId);
-  if (!info.iconPath.isEmpty()) new IconAfterFirstPaint(info.iconPath, &mainWindow);
+  // Before the window shows, so that the desktop never shows it with a generic icon first.
+  if (!info.icon.empty()) QApplication::setWindowIcon(IconOf(info.icon));
   const AboutDialogLifetime aboutDialog(mainWindow, info.aboutTitleWord);
   mainWindow.show();
   return QApplication::exec();
 }
 
 int Run(int& argc, char** argv, const ProgramInfo& info) {
-  BeforeStart beforeStart = AnswerBeforeStart(argc, argv, info);
-  if (beforeStart.exitCode) return *beforeStart.exitCode;
+  if (const std::optional<int> exitCode = AnswerBeforeStart(argc, argv, info)) return *exitCode;
   Application application(argc, argv, info.title);
-  beforeStart.display.reset();
   LoadQtTranslations(QLocale::system());
   const std::unique_ptr<MainWindow> mainWindow = info.createWindow(application.textSettings());
   return RunMainWindow(*mainWindow, info);

@@ -3,23 +3,16 @@
 
 #include <optional>
 
-#include "shared/shell/display_check.h"
 #include "shared/shell/program_info.h"
 
 class QWidget;
 
 namespace shell {
 
-// What the start-up learns before the application object exists, which would abort without a
-// display.
-struct BeforeStart {
-  std::optional<int> exitCode;  // set: the program ends here
-  HeldDisplay display;          // to close once the application object has connected
-};
-
-// Answers on the terminal what needs no window: help, version, a refused command line and a
-// display that cannot be opened.
-BeforeStart AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info);
+// Answers on the terminal what needs no window, before the application object exists, which
+// would abort without a display: help, version, a refused command line and a terminal without a
+// display. Gives the exit code when the program ends there.
+std::optional<int> AnswerBeforeStart(int argc, char** argv, const ProgramInfo& info);
 
 // Gives the program its icon and desktop id, creates the about dialog hidden, shows the main
 // window, runs the event loop until the main window closes, and destroys the about dialog.

@@ -4,19 +4,27 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
+#include <csignal>
 
 // The three programs on a command line, as a person runs them in a terminal or over ssh: help
 // and version are answered without a window, with or without a display; a wrong option or an
-// argument is refused with exit code 2; a display that cannot be opened is named in one line
-// with exit code 1; Qt's own options are let through to Qt. Needs no X server.
+// argument is refused with exit code 2; a terminal without any display is told so in one line
+// with exit code 1; every other start, Qt's own options included, is left to Qt. Needs no X
+// server.
 
 namespace {
 
 enum class Display {
-  None,       // DISPLAY not set
-  Gone,       // DISPLAY names an X display that no server holds
-  Offscreen,  // QT_QPA_PLATFORM=offscreen, DISPLAY not set
+  None,         // DISPLAY not set
+  Gone,         // DISPLAY names an X display that no server holds
+  Offscreen,    // QT_QPA_PLATFORM=offscreen, DISPLAY not set
+  XcbNamed,     // QT_QPA_PLATFORM=xcb, DISPLAY not set
+  WaylandOnly,  // WAYLAND_DISPLAY names a compositor that is not there, DISPLAY not set
 };
+
+// How Qt ends a program whose platform cannot start: abort(), as a fatal error. A process killed
+// by a signal is given here as minus the signal's number.
+constexpr int kEndedByQt = -SIGABRT;
 
 struct Program {
   QString path;
@@ -55,13 +63,21 @@ Outcome Start(const QString& program, const QStringList& arguments, Display disp
   if (display == Display::Offscreen) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   }
+  if (display == Display::XcbNamed) {
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  }
+  if (display == Display::WaylandOnly) {
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-gone"));
+  }
   if (!preload.isEmpty()) environment.insert(QStringLiteral("LD_PRELOAD"), preload);
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
   Outcome outcome;
-  if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit) {
-    outcome.exitCode = process.exitCode();
+  if (process.waitForFinished(60000)) {
+    // QProcess gives a killed process's signal as its exit code.
+    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode()
+                                                                      : -process.exitCode();
   } else {
     process.kill();
     process.waitForFinished();
@@ -134,14 +150,17 @@ void TestCommandLine::answers_data() {
         << Display::None << 0 << version << "";
     *row("no display") << QStringList{} << Display::None << 1 << ""
                        << "%1: cannot open the display: DISPLAY is not set; set DISPLAY[^\n]*\n";
-    *row("display gone") << QStringList{} << Display::Gone << 1 << ""
-                         << "%1: cannot open the display \":\\d+\"; set DISPLAY[^\n]*\n";
-    *row("-display gone") << QStringList{"-display", ":999999"} << Display::None << 1 << ""
-                          << "%1: cannot open the display \":999999\" given by -display;"
-                             "[^\n]*\n";
-    *row("-platform xcb over QT_QPA_PLATFORM, no display")
-        << QStringList{"-platform", "xcb"} << Display::Offscreen << 1 << ""
-        << "%1: cannot open the display: DISPLAY is not set; set DISPLAY[^\n]*\n";
+    // Where a display or a platform is named, Qt tries it and reports its own failure.
+    const QString leftToQt = QStringLiteral("(?!%1: cannot open the display).*");
+    *row("display gone") << QStringList{} << Display::Gone << kEndedByQt << "" << leftToQt;
+    *row("-display gone") << QStringList{"-display", ":999999"} << Display::None << kEndedByQt
+                          << "" << leftToQt;
+    *row("-platform xcb, no display")
+        << QStringList{"-platform", "xcb"} << Display::None << kEndedByQt << "" << leftToQt;
+    *row("QT_QPA_PLATFORM=xcb, no display")
+        << QStringList{} << Display::XcbNamed << kEndedByQt << "" << leftToQt;
+    *row("WAYLAND_DISPLAY only") << QStringList{} << Display::WaylandOnly << kEndedByQt << ""
+                                 << leftToQt;
   }
 }
 

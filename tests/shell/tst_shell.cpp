@@ -11,10 +11,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "shared/about/label_3d.h"
 #include "shared/shell/about_command.h"
@@ -71,6 +74,26 @@ class TestWindow : public shell::MainWindow {
   QString failure = QStringLiteral("Something failed");
 };
 
+// Calls back when the watched window is first shown, before it paints.
+class ShowWatcher : public QObject {
+ public:
+  ShowWatcher(QWidget* window, std::function<void()> onShow) : onShow_(std::move(onShow)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && onShow_) {
+      watched->removeEventFilter(this);
+      std::exchange(onShow_, nullptr)();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> onShow_;
+};
+
 // What an error box showed before the watcher closed it with its OK button.
 void ActivateAndWait(QWidget* window) {
   window->activateWindow();
@@ -101,7 +124,7 @@ class TestShell : public QObject {
   void activatedAfterTheAboutDialogCloses();
   void localeChangeKeepsTheTextSettings();
   void runShowsTheMainWindowWithTheAboutDialogHidden();
-  void runSetsTheIconAfterTheFirstPaint();
+  void runSetsTheIconBeforeTheWindowShows();
 
  private:
   void showFixture();
@@ -406,41 +429,29 @@ void TestShell::runShowsTheMainWindowWithTheAboutDialogHidden() {
   QCOMPARE(shell::Application::instance()->aboutDialog(), nullptr);
 }
 
-// The program's icon is set once the main window has painted, and then shows on its windows.
-void TestShell::runSetsTheIconAfterTheFirstPaint() {
-  QTemporaryDir folder;
-  QVERIFY(folder.isValid());
-  const QString path = folder.filePath(QStringLiteral("icon.png"));
-  QPixmap picture(16, 16);
-  picture.fill(Qt::darkGreen);
-  QVERIFY(picture.save(path));
+// The program's icon is the application's, and so every window's, before the main window first
+// shows: a desktop never shows the window with a generic icon first.
+void TestShell::runSetsTheIconBeforeTheWindowShows() {
+  std::vector<std::uint32_t> green16(16 * 16, qPremultiply(QColor(Qt::darkGreen).rgba()));
+  std::vector<std::uint32_t> red32(32 * 32, qPremultiply(QColor(Qt::red).rgba()));
   QApplication::setWindowIcon(QIcon());
 
   auto* mainWindow = new TestWindow;
-  bool iconBeforeShow = true;
-  QElapsedTimer waited;
-  waited.start();
-  std::function<void()> closeOnceIconIsSet = [&] {
-    if (!QApplication::windowIcon().isNull() || waited.elapsed() > 5000) {
-      mainWindow->close();
-    } else {
-      QTimer::singleShot(10, mainWindow, closeOnceIconIsSet);
-    }
-  };
-  QTimer::singleShot(0, mainWindow, [&] {
-    iconBeforeShow = !QApplication::windowIcon().isNull();
-    closeOnceIconIsSet();
+  QIcon iconAtFirstShow;
+  ShowWatcher watcher(mainWindow, [&] {
+    iconAtFirstShow = mainWindow->windowIcon();
+    QMetaObject::invokeMethod(mainWindow, &QWidget::close, Qt::QueuedConnection);
   });
   shell::ProgramInfo info;
   info.aboutTitleWord = QStringLiteral("Skarvelin");
-  info.iconPath = path;
+  info.icon = {{16, green16.data()}, {32, red32.data()}};
   QCOMPARE(shell::RunMainWindow(*mainWindow, info), 0);
   delete mainWindow;
 
-  QVERIFY(!iconBeforeShow);
-  QVERIFY(!QApplication::windowIcon().isNull());
-  QCOMPARE(QApplication::windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8),
-           QColor(Qt::darkGreen));
+  QCOMPARE(iconAtFirstShow.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+  QCOMPARE(iconAtFirstShow.pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::darkGreen));
+  QCOMPARE(iconAtFirstShow.pixmap(32, 32).toImage().pixelColor(20, 20), QColor(Qt::red));
+  QCOMPARE(QApplication::windowIcon().availableSizes(), iconAtFirstShow.availableSizes());
   QApplication::setWindowIcon(QIcon());
 }
 
