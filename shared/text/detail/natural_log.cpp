@@ -22,8 +22,10 @@ namespace {
 
 // The logarithm is first computed fast in double-double arithmetic, with an error bound; when
 // the whole interval of the bound rounds to one extended value, that value is the correctly
-// rounded result. Otherwise (rarely: the result lies near a rounding boundary) it is computed
-// again exactly enough, in wide fixed-point integers, as often as needed with twice the bits.
+// rounded result. Otherwise it is computed again exactly enough, in wide fixed-point integers, as
+// often as needed with twice the bits: when the result lies near a rounding boundary, and, since
+// the bound is absolute, for every result too near zero for it to decide (every x within 2^-7 of
+// 1, about half of those within 2^-6 and a quarter within 2^-5).
 
 struct DoubleDouble {
   double high;
