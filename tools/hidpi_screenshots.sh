@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Screenshots of every window at several Qt scale factors, to look at by eye: nothing clipped,
 # overlapping or blurry. Each program runs on a large virtual X display (Xvfb) with
-# QT_SCALE_FACTOR set, is driven with keys (xdotool) and captured whole-screen with ImageMagick,
-# plus a crop of the window itself.
+# QT_SCALE_FACTOR set, is driven with keys (xdotool), its menu command found by its accessible
+# name (AT-SPI), and captured whole-screen with ImageMagick, plus a crop of the window itself.
 # Usage: tools/hidpi_screenshots.sh [build folder] [output folder] [scale factors...]
 set -euo pipefail
 build=${1:-build/release}
@@ -15,14 +15,23 @@ mkdir -p "$out"
 
 . "$(dirname "$0")/virtual_display.sh"
 . "$(dirname "$0")/window_settle.sh"
+. "$(dirname "$0")/accessibility_bus.sh"
+. "$(dirname "$0")/program_windows.sh"
+. "$(dirname "$0")/program_list.sh"
 open_virtual_display 2560x1600x24
+open_accessibility_bus
 
 scale=1
-# Starts a program at the current scale and waits for its window, whose id lands in $win.
-start() {  # program path, window title
-  LC_ALL=da_DK.UTF-8 QT_SCALE_FACTOR=$scale "$build/$1" >/dev/null 2>&1 &
-  pids+=($!)
-  win=$(xdotool search --sync --name "$2" | head -n 1)
+# Starts a program at the current scale and waits for its window: its process id lands in $pid,
+# the window's id in $win.
+start() {  # program name
+  local file
+  file=$(program_file "$build" "$1")
+  control_scale=$scale
+  LC_ALL=da_DK.UTF-8 QT_SCALE_FACTOR=$scale "$file" >/dev/null 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  win=$(new_window "$pid")
   settle "$win"
   xdotool windowactivate "$win" 2>/dev/null || true
 }
@@ -47,38 +56,30 @@ capture() {  # window id, name
   import -window "$1" "$out/$2-x$scale.png"
 }
 
-# Clicks at a point given in the window's logical coordinates.
-click_at() {  # window id, x, y
-  local x y
-  x=$(awk -v v="$2" -v s="$scale" 'BEGIN { printf "%d", v * s }')
-  y=$(awk -v v="$3" -v s="$scale" 'BEGIN { printf "%d", v * s }')
-  xdotool mousemove --window "$1" "$x" "$y" click 1
-}
-
 shoot_kronvala() {
-  local win box about
-  start predictor/Kronvala "Beregn mulige"
+  local win pid box about
+  start Kronvala
   # The focus starts in the distance box; Tab leads on to the time box, the digit missing there
   # makes the box refuse to be left.
   act "$win" xdotool key Tab End BackSpace Tab
-  box=$(xdotool search --sync --name "betider$" | head -n 1)  # the error box: the title "Løbetider"
+  box=$(new_window "$pid" "$win")         # the error box
   capture "$box" error-box
   xdotool key Return                     # closes the error box
-  wait_for 60 "the error box to close" sh -c "! xdotool search --name 'betider\$'"
+  wait_for 60 "the error box to close" sh -c "! xdotool search --onlyvisible --pid $pid | grep -qx $box"
   act "$win" xdotool key Escape Tab space  # restores the time; on to "Beregn"
   capture "$win" kronvala
   act "$win" xdotool key ctrl+Tab        # the help page
   capture "$win" kronvala-help
   act "$win" xdotool key ctrl+shift+Tab
-  click_at "$win" 40 9                   # the menu-bar command "Om programmet..."
-  about=$(xdotool search --sync --name "Om programmet" | head -n 1)
+  click_control "$pid" "Om programmet..."  # the menu-bar command
+  about=$(new_window "$pid" "$win")
   capture "$about" about
   stop_last
 }
 
 shoot_tallimo() {
-  local win
-  start calculator/Tallimo "Lommeregneren"
+  local win pid
+  start Tallimo
   # 10 km at 12 km/h; 10 km in miles.
   act "$win" keys_then_type ctrl+a "10"
   act "$win" keys_then_type "Tab ctrl+a" "12"
@@ -89,8 +90,8 @@ shoot_tallimo() {
 }
 
 shoot_gorvane() {
-  local win
-  start fatpercent/Gorvane "Beregning af fedtprocent"
+  local win pid
+  start Gorvane
   act "$win" xdotool type --delay 30 "1700"
   act "$win" keys_then_type Tab "12,5"
   capture "$win" gorvane

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Takes the README's screenshots: each program on a virtual X display (Xvfb), driven with
-# xdotool, captured with ImageMagick into docs/. Usage: tools/screenshots.sh [build folder]
+# Takes the README's screenshots: each program on a virtual X display (Xvfb), its controls found
+# by their accessible names (AT-SPI) and driven with xdotool, captured with ImageMagick into docs/.
+# Usage: tools/screenshots.sh [build folder]
 set -euo pipefail
 build=${1:-build/release}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,13 +11,21 @@ mkdir -p "$out"
 
 . "$(dirname "$0")/virtual_display.sh"
 . "$(dirname "$0")/window_settle.sh"
+. "$(dirname "$0")/accessibility_bus.sh"
+. "$(dirname "$0")/program_windows.sh"
+. "$(dirname "$0")/program_list.sh"
 open_virtual_display 1024x768x24
+open_accessibility_bus
 
-# Starts a program in the given locale and waits for its window, whose id lands in $win.
-start() {  # locale, program path, window title
-  LC_ALL=$1 "$build/$2" >/dev/null 2>&1 &
-  pids+=($!)
-  win=$(xdotool search --sync --name "$3" | head -n 1)
+# Starts a program in the given locale and waits for its window: its process id lands in $pid,
+# the window's id in $win.
+start() {  # locale, program name
+  local file
+  file=$(program_file "$build" "$2")
+  LC_ALL=$1 "$file" >/dev/null 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  win=$(new_window "$pid")
   settle "$win"
   xdotool windowactivate "$win" 2>/dev/null || true
 }
@@ -33,44 +42,34 @@ replace_text() {  # text
   xdotool type --delay 50 "$1"
 }
 
-# Clicks at a point given in the window's own coordinates.
-click_at() {  # window id, x, y
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
 shoot_kronvala() {
-  local win
-  start da_DK.UTF-8 predictor/Kronvala "Beregn mulige"
-  # "Beregn" sits at 288,54 on the page, below the menu bar and the page tabs.
-  local beregn_y=$((19 + 28 + 54 + 12))
-  act "$win" click_at "$win" $((288 + 37)) $beregn_y
+  local win pid about
+  start da_DK.UTF-8 Kronvala
+  act "$win" click_control "$pid" "Beregn"
   capture "$win" kronvala.png
-  click_at "$win" 40 9                     # the menu-bar command "Om programmet..."
-  local about
-  about=$(xdotool search --sync --name "Om programmet" | head -n 1)
+  click_control "$pid" "Om programmet..."  # the menu-bar command
+  about=$(new_window "$pid" "$win")
   capture "$about" about.png
 }
 
 shoot_tallimo() {
-  local win
-  start da_DK.UTF-8 calculator/Tallimo "Lommeregneren"
-  # Client positions below the menu bar (18 px): a pace of 5.30 min/km over 10 km, and 10 km
-  # in miles.
-  local menu=18
-  act "$win" click_at "$win" 222 $((menu + 73))    # "Min/km (mm:ss)"
-  act "$win" click_at "$win" 132 $((menu + 50))    # distance field
+  local win pid
+  start da_DK.UTF-8 Tallimo
+  # A pace of 5.30 min/km over 10 km, and 10 km in miles.
+  act "$win" click_control "$pid" "Minutter og sekunder pr. kilometer"
+  act "$win" click_control "$pid" "Distance i kilometer"
   act "$win" replace_text "10"
-  act "$win" click_at "$win" 132 $((menu + 82))    # speed field
+  act "$win" click_control "$pid" "Hastighed"
   act "$win" replace_text "5.30"
-  act "$win" click_at "$win" 116 $((menu + 194))   # value to convert
+  act "$win" click_control "$pid" "Værdi der skal omregnes"
   act "$win" replace_text "10"
   act "$win" xdotool key Tab Tab Down              # target unit: miles
   capture "$win" tallimo.png
 }
 
 shoot_gorvane() {
-  local win
-  start da_DK.UTF-8 fatpercent/Gorvane "Beregning af fedtprocent"
+  local win pid
+  start da_DK.UTF-8 Gorvane
   # The focus starts in the energy field; Tab leads on to the fat field: 1700 kJ, 12,5 g.
   act "$win" xdotool type --delay 50 "1700"
   act "$win" xdotool key Tab
