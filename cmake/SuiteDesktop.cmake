@@ -36,11 +36,19 @@ function(suite_reverse_dns out address)
   set(${out} "${reversed}" PARENT_SCOPE)
 endfunction()
 
+# The maker's name, from the rights notice: "(c) 2026 Zelmora" gives "Zelmora".
+function(suite_maker out)
+  string(REGEX REPLACE "^\\([cC]\\) *" "" maker "${SUITE_RIGHTS_NOTICE}")
+  string(REGEX REPLACE "^[0-9][0-9, -]* +" "" maker "${maker}")
+  set(${out} "${maker}" PARENT_SCOPE)
+endfunction()
+
 # Who answers for the packages: the maker at its home page's domain.
 function(suite_package_contact out)
   suite_home_host(host "${SUITE_HOME_PAGE}")
   string(REGEX REPLACE "^www\\." "" host "${host}")
-  set(${out} "Zelmora <packages@${host}>" PARENT_SCOPE)
+  suite_maker(maker)
+  set(${out} "${maker} <packages@${host}>" PARENT_SCOPE)
 endfunction()
 
 # The project's MIT licence as the paragraph of a machine-readable Debian copyright file (each line
@@ -61,7 +69,7 @@ endfunction()
 #                         SUMMARY "..." DESCRIPTION "...")
 # The templates <install name>.desktop.in and <install name>.metainfo.xml.in beside the caller, and
 # the shared copyright.in, changelog.in and program.1.in, are filled at configure time (@APP_ID@,
-# @INSTALL_NAME@, @HOME_URL@, ...). SUMMARY and DESCRIPTION are the
+# @INSTALL_NAME@, @HOME_URL@, @MAKER@, ...). SUMMARY and DESCRIPTION are the
 # Debian package's synopsis and extended description (paragraphs separated by "\n\n", lines of at
 # most 80 characters); the manual page says the same.
 function(suite_desktop_program target)
@@ -73,6 +81,7 @@ function(suite_desktop_program target)
   set(INSTALL_NAME "${ARG_INSTALL_NAME}")
   set(HOME_URL "https://${host}/")
   set(PROGRAM "${target}")
+  suite_maker(MAKER)
   suite_package_contact(SUITE_PACKAGE_CONTACT)
   set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}")
   set(component COMPONENT ${target})
