@@ -15,9 +15,11 @@ namespace controls {
 // where that family is not installed.
 QFont SuiteFont();
 
-// The style's colours, with every text readable: at least 4.5:1 against its background, the
-// usual threshold for text. Two of the style's own pairs fall short: the greyed text of a disabled
-// field (Tallimo's computed answer, 1.6:1) and white on the selection's light blue (3.7:1).
+// The style's colours with the two text pairs mended that fall short of 4.5:1, the usual
+// threshold for text, on Fusion's light palette: the greyed text of a disabled field (Tallimo's
+// computed answer, 1.6:1) takes the active text colour, and white on the selection's light blue
+// (3.7:1) gets a darker blue (5:1 on any palette). Every other pair is the palette's own, so a
+// palette a theme hands in (a dark one, say) is only as readable as the theme made it.
 QPalette ReadablePalette(QPalette style);
 
 // Gives a top-level window (main window or dialog) the suite's look: title bar with the system
