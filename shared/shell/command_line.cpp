@@ -21,8 +21,8 @@ struct QtOption {
 // The options QApplication, QGuiApplication and the X11 platform take from the command line
 // (Qt 6). They are known here only to be let through, with their values; Qt reads them itself.
 // Qt has no public list of them: a parser's help names them only through the application
-// object, and the X11 platform's own are named nowhere. The command line is answered before that
-// object exists, since making it without a display aborts, so the list is kept here.
+// object, and the X11 ones only when XDG_SESSION_TYPE says x11. The command line is answered
+// before that object exists, since making it without a display aborts, so the list is kept here.
 constexpr QtOption kQtOptions[] = {
     {"platform", "name[:options]", "Platform plugin, e.g. xcb, wayland or offscreen."},
     {"platformpluginpath", "path", "Folder of the platform plugins."},
