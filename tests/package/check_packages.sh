@@ -6,18 +6,20 @@
 # program starts offscreen to its first painted window; on Xvfb its window class is the desktop
 # entry's StartupWMClass. The validators run where they are installed.
 # Usage: check_packages.sh <build folder> <scratch folder> <first-paint preload library>
+#                          <icon sizes, e.g. "16 22 32">
+# The programs are the ones the build folder lists (tools/program_list.sh); each installed program
+# must paint the window that the build's own program paints.
 set -euo pipefail
 build=$1
 scratch=$2
 probe=$3
-icon_sizes=(16 22 24 32 48 64 128 256)
-
-# Package, program file, and the caption of its main window.
-programs=(
-  "kronvala|kronvala|Beregn mulige løbetider..."
-  "tallimo|tallimo|\"Lommeregneren\""
-  "gorvane|gorvane|Beregning af fedtprocent"
-)
+read -r -a icon_sizes <<<"${4-}"
+[ ${#icon_sizes[@]} -gt 0 ] || { echo "check_packages.sh: no icon sizes given" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tools/program_list.sh"
+. "$here/../../tools/preload_path.sh"
+mapfile -t names < <(program_names "$build")
+[ ${#names[@]} -gt 0 ] || exit 1
 
 failures=0
 fail() {
@@ -46,7 +48,13 @@ png_size() {  # file
   echo "$(((w1 << 24) + (w2 << 16) + (w3 << 8) + w4))x$(((h1 << 24) + (h2 << 16) + (h3 << 8) + h4))"
 }
 
-. "$(dirname "$0")/../../tools/virtual_display.sh"
+. "$here/../../tools/virtual_display.sh"
+
+# What a program paints first, offscreen: "painted: <caption of its window>".
+first_paint() {  # program file, file for its error output
+  (cd "$scratch" && env -u DISPLAY QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
+     timeout 120 "$1" 2>"$2")
+}
 
 # The id of the top-level window with the given caption on the X display, once it is there.
 window_with_caption() {  # caption
@@ -60,14 +68,25 @@ window_class() {  # caption
   xprop -id "$(window_with_caption "$1")" WM_CLASS
 }
 
+link_dir=$(mktemp -d /tmp/check_packages.XXXXXX)
+trap 'rm -rf "$link_dir"' EXIT
+probe=$(preload_path "$probe" "$link_dir")
 on_x=false
 if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwininfo >/dev/null; then
   open_virtual_display 1024x768x24
   on_x=true
 fi
+trap 'close_virtual_display; rm -rf "$link_dir"' EXIT
 
-for entry in "${programs[@]}"; do
-  IFS='|' read -r package program caption <<<"$entry"
+for name in "${names[@]}"; do
+  # The package and the installed program bear the same name.
+  package=$(program_installed_name "$build" "$name")
+  program=$package
+  expected=$(first_paint "$(program_file "$build" "$name")" "$scratch/$package.build.stderr") ||
+    fail "$name: the build's program did not start"
+  caption=${expected#painted: }
+  [ -n "$caption" ] && [ "$caption" != "$expected" ] ||
+    fail "$name: the build's program painted '$expected', no window with a caption"
   debs=("$scratch"/debs/"${package}"_*.deb)
   if [ ! -f "${debs[0]}" ]; then
     fail "$package: no package built"
@@ -134,9 +153,8 @@ for entry in "${programs[@]}"; do
 
   # Started from the unpacked tree, with the system's Qt, to its first painted window.
   if [ -x "$binary" ]; then
-    shown=$(cd "$scratch" && env -u DISPLAY QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
-              timeout 120 "$binary" 2>"$scratch/$package.stderr") || fail "$package: did not start"
-    [ "$shown" = "painted: $caption" ] || fail "$package: first paint was '$shown', not '$caption'"
+    shown=$(first_paint "$binary" "$scratch/$package.stderr") || fail "$package: did not start"
+    [ "$shown" = "$expected" ] || fail "$package: first paint was '$shown', not '$caption'"
     echo "offscreen: $shown"
   fi
 
