@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <cstdint>
 
+#include "shared/controls/picture_drawing.h"
+
 // The pictures' pixels, drawn when the suite was built (picture_drawing.cpp).
 #include "button_pictures.h"
 
@@ -12,10 +14,8 @@ namespace controls {
 
 namespace {
 
-constexpr int kPictureSize = 16;
-
 QPixmap Pixmap(const std::uint32_t* pixels, int scale) {
-  const int side = kPictureSize * scale;
+  const int side = kButtonPictureSize * scale;
   return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels), side, side,
                                    side * int(sizeof(std::uint32_t)),
                                    QImage::Format_ARGB32_Premultiplied));
@@ -33,13 +33,9 @@ QIcon MakeIcon(const std::uint32_t* normalAt1, const std::uint32_t* disabledAt1,
 
 }  // namespace
 
-PictureButton::PictureButton(QWidget* parent) : QPushButton(parent) {
-  setIconSize(QSize(kPictureSize, kPictureSize));
-}
-
 PictureButton::PictureButton(const QString& caption, const QIcon& picture, QWidget* parent)
     : QPushButton(picture, caption, parent) {
-  setIconSize(QSize(kPictureSize, kPictureSize));
+  setIconSize(QSize(kButtonPictureSize, kButtonPictureSize));
 }
 
 QIcon OkPicture() {

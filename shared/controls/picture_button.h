@@ -12,14 +12,13 @@ class PictureButton : public QPushButton {
   Q_OBJECT
 
  public:
-  explicit PictureButton(QWidget* parent = nullptr);
   PictureButton(const QString& caption, const QIcon& picture, QWidget* parent = nullptr);
 };
 
 // A green check mark, greyed when its button is disabled.
 QIcon OkPicture();
 
-// A small pocket calculator, 16 x 16, greyed when its button is disabled.
+// A small pocket calculator, greyed when its button is disabled.
 QIcon CalculatorPicture();
 
 }  // namespace controls

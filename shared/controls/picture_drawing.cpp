@@ -8,8 +8,6 @@ namespace controls {
 
 namespace {
 
-constexpr int kPictureSize = 16;
-
 void DrawCheckMark(QPainter& painter) {
   QPainterPath tick;
   tick.moveTo(2.5, 8.5);
@@ -41,7 +39,8 @@ void DrawCalculator(QPainter& painter) {
 }  // namespace
 
 QImage DrawButtonPicture(ButtonPicture picture, int scale) {
-  QImage image(kPictureSize * scale, kPictureSize * scale, QImage::Format_ARGB32_Premultiplied);
+  QImage image(kButtonPictureSize * scale, kButtonPictureSize * scale,
+               QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
