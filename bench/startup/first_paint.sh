@@ -10,14 +10,21 @@
 set -euo pipefail
 build=$(realpath "${1:-build/release}")
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tools/program_list.sh"
+. "$here/../../tools/preload_path.sh"
 
-names=(floor Kronvala Tallimo Gorvane)
-declare -A path=([floor]=bench/startup/startup_floor [Kronvala]=predictor/Kronvala
-                 [Tallimo]=calculator/Tallimo [Gorvane]=fatpercent/Gorvane)
+# The floor first, then the programs the build lists.
+names=(floor)
+declare -A path=([floor]=$build/bench/startup/startup_floor)
+while read -r name; do
+  names+=("$name")
+  path[$name]=$(program_file "$build" "$name")
+done < <(program_names "$build")
+[ ${#names[@]} -gt 1 ] || exit 1
 preload=$build/bench/startup/libquit_after_first_paint.so
 
 missing=()
-for n in "${names[@]}"; do [ -x "$build/${path[$n]}" ] || missing+=("$build/${path[$n]}"); done
+for n in "${names[@]}"; do [ -x "${path[$n]}" ] || missing+=("${path[$n]}"); done
 [ -f "$preload" ] || missing+=("$preload")
 for tool in valgrind Xvfb xdpyinfo; do command -v "$tool" >/dev/null || missing+=("$tool"); done
 # Debian's valgrind is a script that adds a library path and changes the C++ allocator's
@@ -33,9 +40,10 @@ open_virtual_display 1280x1024x24
 out=$build/bench/startup/callgrind
 rm -rf "$out"
 mkdir -p "$out"
-runtime_dir=$(mktemp -d)
+runtime_dir=$(mktemp -d /tmp/first_paint.XXXXXX)
 rss_file=$(mktemp)
 trap 'close_virtual_display; rm -rf "$runtime_dir" "$rss_file"' EXIT
+preload=$(preload_path "$preload" "$runtime_dir")
 
 # The same environment for every run, whatever the caller's: the regional settings the tests use,
 # no session bus, no settings of the caller's desktop.
@@ -49,7 +57,7 @@ count_instructions() {  # name, run number
   "${fixed_env[@]}" "$valgrind" --tool=callgrind --trace-children=yes \
     --toggle-collect=first_paint_reached --collect-atstart=yes \
     --callgrind-out-file="$out/raw.%p" \
-    /usr/bin/env LD_PRELOAD="$preload" "$build/${path[$1]}" >/dev/null 2>&1 &
+    /usr/bin/env LD_PRELOAD="$preload" "${path[$1]}" >/dev/null 2>&1 &
   pid=$!
   wait "$pid"
   mv "$out/raw.$pid" "$file"
@@ -62,14 +70,14 @@ peak_rss() {  # name
   : >"$rss_file"
   for _ in 1 2 3 4 5; do
     "${fixed_env[@]}" FIRST_PAINT_REPORT="$rss_file" LD_PRELOAD="$preload" \
-      "$build/${path[$1]}" >/dev/null 2>&1
+      "${path[$1]}" >/dev/null 2>&1
   done
   sort -n "$rss_file" | sed -n 3p
 }
 
 # One run of each first, untimed: caches on disk (fontconfig's) are made now if ever.
 for n in "${names[@]}"; do
-  "${fixed_env[@]}" LD_PRELOAD="$preload" "$build/${path[$n]}" >/dev/null 2>&1
+  "${fixed_env[@]}" LD_PRELOAD="$preload" "${path[$n]}" >/dev/null 2>&1
 done
 
 echo "== start-up to first paint: instructions (callgrind) and peak RSS, Xvfb, LC_ALL=da_DK.UTF-8"
