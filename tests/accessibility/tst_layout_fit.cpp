@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QtTest>
 #include <memory>
 
@@ -324,8 +326,10 @@ class TestLayoutFit : public QObject {
     QTest::keyClick(time, Qt::Key_Tab);
     QTRY_VERIFY(seen);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
-    if (qApp->devicePixelRatio() > 1) {
-      QEXPECT_FAIL("", "the error box's icon is made at 32 px whatever the pixel ratio", Continue);
+    // Qt 6.4 makes the message box's icon at 32 px whatever the pixel ratio; Qt 6.8 makes it at
+    // the screen's.
+    if (qApp->devicePixelRatio() > 1 && QLibraryInfo::version() < QVersionNumber(6, 8)) {
+      QEXPECT_FAIL("", "Qt before 6.8 makes the error box's icon at 32 px", Continue);
     }
     QVERIFY2(iconWidth >= iconNeeded,
              qPrintable(QStringLiteral("error icon: %1 px for %2").arg(iconWidth).arg(iconNeeded)));
