@@ -20,12 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${suite_host}/")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries the binaries link come from dpkg-shlibdeps (Debian: dpkg-dev). What it cannot see:
-# the SVG icon engine that Qt loads as a plugin, the fonts the windows ask for by name
-# (Liberation Sans for every window, DejaVu Sans for the about dialog's title), and Qt's own
-# translations, which give the context menus in the user's language.
+# the fonts the windows ask for by name (Liberation Sans for every window, DejaVu Sans for the
+# about dialog's title), and Qt's own translations, which give the context menus in the user's
+# language. (The programs read no SVG: their icons are built in.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 
 foreach(program IN LISTS suite_programs)
   string(TOUPPER ${program} upper)

@@ -16,6 +16,7 @@
 # package test stays native too: it checks the packages' files, which no processor changes.
 # All of them run in the native builds.
 set -Eeuo pipefail
+. "$(dirname "$0")/svg_icon_engine.sh"
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cross_dir=$1
@@ -44,7 +45,8 @@ sudo=()
 # host libraries along the way.
 install_cross_packages() {
   local packages=(g++-aarch64-linux-gnu qemu-user-static
-                  qt6-base-dev:arm64 libqt6svg6:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
+                  qt6-base-dev:arm64 "$(svg_icon_engine_package :arm64)"
+                  libmpfr-dev:arm64 libgmp-dev:arm64)
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     "${sudo[@]}" dpkg --add-architecture arm64
   fi

@@ -98,7 +98,7 @@ for name in "${names[@]}"; do
   echo "== $(basename "$deb")"
 
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libqt6widgets6 libqt6svg6 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
+  for needed in libqt6widgets6 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
     grep -q "\b$needed\b" <<<"$depends" || fail "$package: Depends lacks $needed: $depends"
   done
 
