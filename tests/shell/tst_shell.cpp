@@ -378,6 +378,9 @@ void TestShell::localeChangeKeepsTheTextSettings() {
     QCOMPARE(settingsText(), QStringLiteral(",. ap. ip."));
     return;
   }
+#ifdef SUITE_TESTS_EMULATED
+  QSKIP("qemu-user cannot start a child process; the native build runs this");
+#endif
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"LC_ALL", "LANG", "LANGUAGE", "LC_MESSAGES", "LC_NUMERIC", "LC_TIME"}) {
     environment.remove(name);
