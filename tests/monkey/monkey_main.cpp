@@ -10,6 +10,20 @@
 
 namespace monkey {
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform notes each window operation it cannot do (raise, grabbing the keyboard,
+// size hints, opening an address): hundreds of lines a run that say nothing of the programs.
+void WithoutPlatformNotes(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  qtHandler(type, context, message);
+}
+
+}  // namespace
+
 QString NameOf(EndKind kind) {
   switch (kind) {
     case EndKind::Enter:
@@ -43,6 +57,7 @@ int MonkeyMain(int argc, char** argv, const ProgramUnderTest& program) {
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     return Supervise(program.info.name, self, *options);
   }
+  qtHandler = qInstallMessageHandler(WithoutPlatformNotes);
   // The start-up of the programs themselves: the application object reads the text settings.
   shell::Application application(argc, argv, program.info.title);
   ChildRun run(program, *options, options->locales.front());
