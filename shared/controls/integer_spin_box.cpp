@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shared/controls/integer_spin_box.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@ bool IsControlCharacter(char32_t c) {
 IntegerSpinBox::IntegerSpinBox(const text::TextSettings& settings, QWidget* parent)
     : QAbstractSpinBox(parent), decimalMark_(settings.DecimalMark) {
   connect(lineEdit(), &QLineEdit::textChanged, this, &IntegerSpinBox::textChanged);
+  connect(lineEdit(), &QLineEdit::textChanged, this, &IntegerSpinBox::announceValue);
   setValue(minimum_);
 }
 
@@ -39,6 +41,7 @@ void IntegerSpinBox::setValue(int value) {
 void IntegerSpinBox::setRange(int minimum, int maximum) {
   minimum_ = minimum;
   maximum_ = std::max(minimum, maximum);
+  announceValue();  // a text that is not a number reads as the new minimum
 }
 
 void IntegerSpinBox::setSingleStep(int step) {
@@ -51,6 +54,17 @@ void IntegerSpinBox::setText(const QString& text) {
 
 int IntegerSpinBox::clamped(long long value) const {
   return static_cast<int>(std::clamp<long long>(value, minimum_, maximum_));
+}
+
+void IntegerSpinBox::announceValue() {
+  const int now = value();
+  if (now == announced_) return;
+  announced_ = now;
+  emit valueChanged(now);
+  // Qt's own events from a step carry no value here (QAbstractSpinBox keeps none of ours), so
+  // every change is told once more with the value.
+  QAccessibleValueChangeEvent event(this, now);
+  QAccessible::updateAccessibility(&event);
 }
 
 void IntegerSpinBox::stepBy(int steps) {

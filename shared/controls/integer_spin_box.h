@@ -14,8 +14,16 @@ namespace controls {
 // range. Typing admits digits, signs, the decimal mark and control characters; Enter and every
 // other character are refused with a beep and go no further. Leaving the box moves a whole
 // number outside the range to the nearest limit.
+//
+// Qt's accessible spin box reads the value, the range and the step through these properties by
+// name; Qt 6.4 asks for the step as "stepSize", other versions as "singleStep", so both are given.
 class IntegerSpinBox : public QAbstractSpinBox {
   Q_OBJECT
+  Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
+  Q_PROPERTY(int minimum READ minimum)
+  Q_PROPERTY(int maximum READ maximum)
+  Q_PROPERTY(int singleStep READ singleStep WRITE setSingleStep)
+  Q_PROPERTY(int stepSize READ singleStep)
 
  public:
   // Typing admits the decimal mark of the given settings.
@@ -36,6 +44,8 @@ class IntegerSpinBox : public QAbstractSpinBox {
 
  signals:
   void textChanged(const QString& text);
+  // The value read from the text changed, whatever changed the text or the range.
+  void valueChanged(int value);
 
  protected:
   StepEnabled stepEnabled() const override;
@@ -46,11 +56,14 @@ class IntegerSpinBox : public QAbstractSpinBox {
  private:
   bool admitsTypedText(const QString& typed) const;
   int clamped(long long value) const;
+  // Tells listeners and assistive technology when the value read from the text has changed.
+  void announceValue();
 
   const char32_t decimalMark_;
   int minimum_ = 0;
   int maximum_ = 99;
   int step_ = 1;
+  int announced_ = 0;
 };
 
 }  // namespace controls
