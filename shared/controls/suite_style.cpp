@@ -26,7 +26,13 @@ class DeferredIconEngine : public QIconEngine {
   }
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                        qreal scale) override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Asked for in device-independent pixels.
+    return icon().pixmap(size, scale, mode, state);
+#else
+    // Asked for in device pixels.
     return icon().pixmap(size / scale, scale, mode, state);
+#endif
   }
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return icon().actualSize(size, mode, state);
