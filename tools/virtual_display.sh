@@ -60,5 +60,8 @@ open_virtual_display() {  # screen geometry
   wait_for_xvfb "Xvfb to name its display" test -s "$xvfb_dir/display" || return 1
   export DISPLAY=:$(head -n 1 "$xvfb_dir/display")
   unset QT_QPA_PLATFORM
+  # A sanitized program on X leaves allocations of Qt's X11 platform at its exit (tests/lsan.supp);
+  # they can be traced to it, and so suppressed, only when unwound in full.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
   wait_for_xvfb "the X server on $DISPLAY to answer" xdpyinfo
 }
