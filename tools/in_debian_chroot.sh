@@ -42,6 +42,7 @@ if [ ! -f "$base" ]; then
 else
   tar --numeric-owner -C "$system" -xf "$base"
 fi
+chmod 755 "$system"  # the system's root, which apt's own user must be able to enter
 
 mount_into() {  # path in the system, mount's other arguments...
   local path=$system$1
