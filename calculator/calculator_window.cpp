@@ -14,12 +14,13 @@
 #include "calculator/solver.h"
 #include "calculator/units.h"
 #include "shared/controls/bevel.h"
-#include "shared/controls/etched_group_box.h"
 #include "shared/controls/computed_text.h"
 #include "shared/controls/elided_field.h"
+#include "shared/controls/etched_group_box.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/controls/placed_edit.h"
 #include "shared/controls/placed_label.h"
+#include "shared/controls/readable_colour.h"
 #include "shared/controls/typed_key_filter.h"
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
@@ -96,9 +97,7 @@ void CalculatorWindow::createSolverControls() {
   solverHeading_ =
       PlaceHeading(QStringLiteral("Omregn mellem distance, hastighed og tid:"), 24, 16, area);
   solverHeading_->setObjectName(QStringLiteral("solverHeading"));
-  QPalette black = solverHeading_->palette();
-  black.setColor(QPalette::WindowText, Qt::black);
-  solverHeading_->setPalette(black);
+  controls::SetReadableColour(*solverHeading_, QPalette::WindowText, Qt::black, QPalette::Window);
 
   distanceLabel_ = controls::PlaceLabel(QStringLiteral("Distance (km):"), 24, 48, area);
   distanceLabel_->setObjectName(QStringLiteral("distanceLabel"));
@@ -161,8 +160,15 @@ void CalculatorWindow::createConverterControls() {
                                      QStringLiteral("0"));
   resultField_->setReadOnly(true);
   resultField_->setFocusPolicy(Qt::ClickFocus);
+  // Silver shows that the program fills the field; on a dark desktop, where the text is light,
+  // a darker grey, so that the answer still reads.
   QPalette silver = resultField_->palette();
-  silver.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    silver.setColor(
+        group, QPalette::Base,
+        controls::ReadableAgainst(QColor(0xc0, 0xc0, 0xc0), silver.color(group, QPalette::Text)));
+  }
   resultField_->setPalette(silver);
   targetUnit_ = PlaceUnitList(152, 216, StartupTargetUnitNames(), area);
   targetUnit_->setObjectName(QStringLiteral("targetUnit"));

@@ -4,8 +4,9 @@
 // and readable palette set on the application, the window look (title-bar hints, fixed size,
 // button-face background), a menu bar with one command, and one label. It is built like the
 // programs, by the same CMake with the same compiler and flags against the same Qt, and takes
-// its look from the programs' own code (shared/controls/window_look.cpp), compiled in rather
-// than linked, so that none of the programs' other libraries comes with it.
+// its look from the programs' own code (shared/controls/window_look.cpp and the colour rules it
+// uses, readable_colour.cpp), compiled in rather than linked, so that none of the programs'
+// other libraries comes with it.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>

@@ -12,6 +12,7 @@
 #include "shared/about/label_3d.h"
 #include "shared/about/link_label.h"
 #include "shared/about/maker_details.h"
+#include "shared/controls/readable_colour.h"
 #include "shared/controls/window_look.h"
 
 namespace about {
@@ -22,13 +23,10 @@ constexpr QSize kClientSize(337, 172);
 constexpr int kNoticeWidth = 264;
 
 // A red a little darker than pure red, which reads at only 3.5:1 on the dialog's grey: this one
-// reads at 5.3:1, above the 4.5:1 that text of this size needs.
+// reads at 5.3:1, above the 4.5:1 that text of this size needs. On a background it does not read
+// on (a dark one), the same red lighter.
 void MakeRed(QWidget* widget) {
-  const QColor red(200, 0, 0);
-  QPalette colours = widget->palette();
-  colours.setColor(QPalette::Active, QPalette::WindowText, red);
-  colours.setColor(QPalette::Inactive, QPalette::WindowText, red);
-  widget->setPalette(colours);
+  controls::SetReadableColour(*widget, QPalette::ButtonText, QColor(200, 0, 0), QPalette::Button);
 }
 
 }  // namespace

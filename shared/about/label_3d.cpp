@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "shared/controls/readable_colour.h"
+
 namespace about {
 
 namespace {
@@ -48,16 +50,18 @@ void Label3D::changeEvent(QEvent* event) {
 
 void Label3D::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
+  // The button's text on the button face, in the group the label is drawn in.
   const QPalette& colours = palette();
+  const QPalette::ColorGroup group = controls::DrawnColourGroup(*this);
   const QRect box = rect();
-  painter.fillRect(box, colours.color(QPalette::Button));
+  painter.fillRect(box, colours.color(group, QPalette::Button));
   painter.setFont(font());
 
-  painter.setPen(colours.color(QPalette::Light));
+  painter.setPen(colours.color(group, QPalette::Light));
   painter.drawText(box.translated(kLightOffset), kTextFlags, text_);
-  painter.setPen(colours.color(QPalette::Dark));
+  painter.setPen(colours.color(group, QPalette::Dark));
   painter.drawText(box.translated(kShadowOffset), kTextFlags, text_);
-  painter.setPen(colours.color(QPalette::WindowText));
+  painter.setPen(colours.color(group, QPalette::ButtonText));
   painter.drawText(box, kTextFlags, text_);
 }
 

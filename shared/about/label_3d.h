@@ -8,8 +8,8 @@ namespace about {
 
 // A label whose text looks pressed into the surface: an opaque box in the button-face colour,
 // a light copy of the text 2 px right and 2 px down, a shadow copy 1 px right and 1 px up, and
-// the text itself on top in the font colour (grey when disabled). The box is sized to the plain
-// text with its left edge fixed, so the moved copies are cut off at its edges.
+// the text itself on top in the button's text colour (grey when disabled). The box is sized to the
+// plain text with its left edge fixed, so the moved copies are cut off at its edges.
 class Label3D : public QWidget {
   Q_OBJECT
 

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include "shared/controls/readable_colour.h"
+
 namespace about {
 
 namespace {
@@ -27,9 +29,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
   QFont underlined;
   underlined.setUnderline(true);
   setFont(underlined);
-  QPalette colours;
-  colours.setColor(QPalette::WindowText, kLinkBlue);
-  setPalette(colours);
+  // The link's blue, lighter or darker where the window's background would swallow it.
+  controls::SetReadableColour(*this, QPalette::WindowText, kLinkBlue, QPalette::Window);
   fitToText();
 }
 

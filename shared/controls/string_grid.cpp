@@ -18,6 +18,7 @@
 
 #include "shared/controls/elided_text.h"
 #include "shared/controls/grid_text.h"
+#include "shared/controls/readable_colour.h"
 #include "shared/controls/string_grid_model.h"
 #include "shared/controls/string_grid_parts.h"
 
@@ -29,11 +30,12 @@ constexpr int kGridLine = 1;
 constexpr int kTextInset = 2;
 
 // Light above and left, dark below and right: the raised face of a fixed cell.
-void DrawRaisedEdge(QPainter* painter, const QRect& area, const QPalette& palette) {
-  painter->setPen(palette.color(QPalette::Active, QPalette::Light));
+void DrawRaisedEdge(QPainter* painter, const QRect& area, const QPalette& palette,
+                    QPalette::ColorGroup group) {
+  painter->setPen(palette.color(group, QPalette::Light));
   painter->drawLine(area.topLeft(), area.topRight());
   painter->drawLine(area.topLeft(), area.bottomLeft());
-  painter->setPen(palette.color(QPalette::Active, QPalette::Dark));
+  painter->setPen(palette.color(group, QPalette::Dark));
   painter->drawLine(area.bottomLeft(), area.bottomRight());
   painter->drawLine(area.topRight(), area.bottomRight());
 }
@@ -128,20 +130,22 @@ QRect StringGrid::cellRect(int col, int row) const {
 
 void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int row,
                            GridDrawState state) {
+  // Each text in the colour that belongs to its background, in the group the grid is drawn in
+  // (an inactive window's colours when another window has the focus).
   const QPalette& colours = palette();
-  QBrush brush;
-  QColor textColour;
+  const QPalette::ColorGroup group = DrawnColourGroup(*this);
+  QPalette::ColorRole background = QPalette::Base;
+  QPalette::ColorRole text = QPalette::Text;
   if (Has(state, GridDrawState::Fixed)) {
-    brush = colours.brush(QPalette::Active, QPalette::Button);
-    textColour = colours.color(QPalette::Active, QPalette::WindowText);
+    background = QPalette::Button;
+    text = QPalette::ButtonText;
   } else if (Has(state, GridDrawState::Selected) && !Has(state, GridDrawState::Focused)) {
     // The focused cell shows its focus frame instead of the highlight.
-    brush = colours.brush(QPalette::Active, QPalette::Highlight);
-    textColour = colours.color(QPalette::Active, QPalette::HighlightedText);
-  } else {
-    brush = colours.brush(QPalette::Active, QPalette::Base);
-    textColour = colours.color(QPalette::Active, QPalette::Text);
+    background = QPalette::Highlight;
+    text = QPalette::HighlightedText;
   }
+  const QBrush brush = colours.brush(group, background);
+  const QColor textColour = colours.color(group, text);
 
   const CellStyle style = cellStyle(col, row, state, brush);
   painter->save();
@@ -149,7 +153,7 @@ void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int ro
   painter->fillRect(area, style.background);
   const QFont& font = style.font;
 
-  if (Has(state, GridDrawState::Fixed)) DrawRaisedEdge(painter, area, colours);
+  if (Has(state, GridDrawState::Fixed)) DrawRaisedEdge(painter, area, colours, group);
   // An empty cell, as every body cell is at start, has no text to measure or draw.
   if (!cells_->cell(col, row).isEmpty()) {
     painter->setFont(font);

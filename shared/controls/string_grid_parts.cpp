@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 
+#include "shared/controls/readable_colour.h"
 #include "shared/controls/string_grid.h"
 #include "shared/controls/string_grid_model.h"
 
@@ -41,7 +42,7 @@ QSize GridFixedCells::sizeHint() const {
 void GridFixedCells::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   // Beyond the last section lies the grid's empty background, as in the body.
-  painter.fillRect(event->rect(), grid_->palette().brush(QPalette::Active, QPalette::Base));
+  painter.fillRect(event->rect(), grid_->palette().brush(DrawnColourGroup(*grid_), QPalette::Base));
   const int extent = orientation() == Qt::Horizontal ? viewport()->width() : viewport()->height();
   for (int section = logicalIndexAt(0); section >= 0 && section < count(); ++section) {
     const int start = sectionViewportPosition(section);
@@ -66,7 +67,7 @@ void PaintFixedSection(StringGrid* grid, QPainter* painter, const QRect& section
                        int row) {
   // The section holds the cell and the grid lines to its right and below it.
   grid->paintCell(painter, section.adjusted(0, 0, -1, -1), col, row, GridDrawState::Fixed);
-  painter->setPen(grid->palette().color(QPalette::Active, QPalette::Shadow));
+  painter->setPen(grid->palette().color(DrawnColourGroup(*grid), QPalette::Shadow));
   painter->drawLine(section.topRight(), section.bottomRight());
   painter->drawLine(section.bottomLeft(), section.bottomRight());
 }

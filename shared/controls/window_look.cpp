@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shared/controls/window_look.h"
 
+#include "shared/controls/readable_colour.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QPalette>
@@ -13,6 +15,9 @@
 namespace controls {
 
 namespace {
+
+constexpr QPalette::ColorGroup kColourGroups[] = {QPalette::Active, QPalette::Inactive,
+                                                  QPalette::Disabled};
 
 constexpr Qt::WindowFlags kTitleBarHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -64,16 +69,19 @@ QFont SuiteFont() {
 }
 
 QPalette ReadablePalette(QPalette style) {
-  // A disabled field is one the program fills: it takes no input, which its greyed background
-  // shows, but its text is the answer the user came for.
-  style.setColor(QPalette::Disabled, QPalette::Text, style.color(QPalette::Active, QPalette::Text));
-  // The style's selection blue, darkened until white text on it reads at 5:1.
-  const QColor selection(40, 117, 165);
-  for (const QPalette::ColorGroup group :
-       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    style.setColor(group, QPalette::Highlight, selection);
-    style.setColor(group, QPalette::HighlightedText, Qt::white);
+  for (const QPalette::ColorGroup group : kColourGroups) {
+    // The user's own selection colour where its text reads on it; where not (white on the
+    // style's light blue, 3.7:1), the same hue darker or lighter until it does.
+    style.setColor(group, QPalette::Highlight,
+                   ReadableAgainst(style.color(group, QPalette::Highlight),
+                                   style.color(group, QPalette::HighlightedText)));
   }
+  // A disabled field is one the program fills: it takes no input, which its greyed background
+  // shows, but its text is the answer the user came for, so it is drawn as an enabled field's
+  // text is, as far as that reads on the greyed background.
+  style.setColor(QPalette::Disabled, QPalette::Text,
+                 ReadableAgainst(style.color(QPalette::Active, QPalette::Text),
+                                 style.color(QPalette::Disabled, QPalette::Base)));
   return style;
 }
 
@@ -88,8 +96,13 @@ void ApplyWindowLook(QWidget* window) {
   const Qt::WindowFlags type = qobject_cast<QDialog*>(window) != nullptr ? Qt::Dialog : Qt::Window;
   window->setWindowFlags(type | kTitleBarHints);
 
+  // The button face behind every text of the window, and so the button's text colour on it, in
+  // each colour group.
   QPalette palette = window->palette();
-  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  for (const QPalette::ColorGroup group : kColourGroups) {
+    palette.setColor(group, QPalette::Window, palette.color(group, QPalette::Button));
+    palette.setColor(group, QPalette::WindowText, palette.color(group, QPalette::ButtonText));
+  }
   window->setPalette(palette);
   window->setAutoFillBackground(true);
   window->setFont(SuiteFont());
