@@ -23,10 +23,11 @@ constexpr QSize kClientSize(337, 172);
 constexpr int kNoticeWidth = 264;
 
 // A red a little darker than pure red, which reads at only 3.5:1 on the dialog's grey: this one
-// reads at 5.3:1, above the 4.5:1 that text of this size needs. On a background it does not read
-// on (a dark one), the same red lighter.
+// reads at 5.3:1, above the 4.5:1 that text of this size needs, whose glyphs show their colour in
+// full. On a background it does not read on (a dark one), the same red lighter.
 void MakeRed(QWidget* widget) {
-  controls::SetReadableColour(*widget, QPalette::ButtonText, QColor(200, 0, 0), QPalette::Button);
+  controls::SetReadableColour(*widget, QPalette::ButtonText, QColor(200, 0, 0), QPalette::Button,
+                              controls::kReadableContrast);
 }
 
 }  // namespace

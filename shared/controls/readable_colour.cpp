@@ -18,8 +18,8 @@ double RelativeLuminance(const QColor& colour) {
 }
 
 // Each step divides the distance to black (or to white) by 1 + steps / 10, so that every channel
-// keeps its share of the others and the hue stays: the style's selection blue #308cc6, two steps
-// darker, is #2875a5.
+// keeps its share of the others and the hue stays: the style's selection blue #308cc6, four steps
+// darker, is #22648d.
 constexpr int kMostSteps = 200;
 
 QColor Stepped(const QColor& colour, int steps, bool lighter) {
@@ -65,11 +65,11 @@ QPalette::ColorGroup DrawnColourGroup(const QWidget& widget) {
 }
 
 void SetReadableColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour,
-                       QPalette::ColorRole background) {
+                       QPalette::ColorRole background, double ratio) {
   QPalette colours = widget.palette();
   for (const QPalette::ColorGroup group :
        {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    colours.setColor(group, role, ReadableAgainst(colour, colours.color(group, background)));
+    colours.setColor(group, role, ReadableAgainst(colour, colours.color(group, background), ratio));
   }
   widget.setPalette(colours);
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace controls {
 
@@ -18,6 +19,13 @@ namespace {
 
 constexpr QPalette::ColorGroup kColourGroups[] = {QPalette::Active, QPalette::Inactive,
                                                   QPalette::Disabled};
+
+// Each text colour with the background it is drawn on.
+constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kTextPairs[] = {
+    {QPalette::WindowText, QPalette::Window},
+    {QPalette::Text, QPalette::Base},
+    {QPalette::ButtonText, QPalette::Button},
+};
 
 constexpr Qt::WindowFlags kTitleBarHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -69,9 +77,20 @@ QFont SuiteFont() {
 }
 
 QPalette ReadablePalette(QPalette style) {
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    // The theme's text colours where they read on their backgrounds; where one does not (some
+    // schemes grey an inactive window's fields until their text reads at 4.3:1), the same hue
+    // darker or lighter, as far as that goes. A disabled text is meant to read less, and keeps
+    // its colour.
+    for (const auto& [text, background] : kTextPairs) {
+      style.setColor(group, text,
+                     ReadableAgainst(style.color(group, text), style.color(group, background)));
+    }
+  }
   for (const QPalette::ColorGroup group : kColourGroups) {
-    // The user's own selection colour where its text reads on it; where not (white on the
-    // style's light blue, 3.7:1), the same hue darker or lighter until it does.
+    // The user's own selection colour where its text reads on it; where not, the same hue
+    // darker or lighter until it does: the style's light blue (white on it: 3.7:1) becomes
+    // #22648d, on which a selected lone "0" still reads at 4.5:1.
     style.setColor(group, QPalette::Highlight,
                    ReadableAgainst(style.color(group, QPalette::Highlight),
                                    style.color(group, QPalette::HighlightedText)));

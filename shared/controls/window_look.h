@@ -15,10 +15,11 @@ namespace controls {
 // where that family is not installed.
 QFont SuiteFont();
 
-// The style's colours with the pairs mended whose text would not read at 4.5:1, the usual
-// threshold for text: the selection's colour where its text does not read on it, and the text of
-// a disabled field (Tallimo's computed answer), which takes the enabled text colour. A colour
-// that reads is the palette's own, whichever theme handed it in.
+// The style's colours with the pairs mended whose text would not read (a pair reads at 6:1, so
+// that its thinnest glyphs read at 4.5:1 as drawn): a text colour of an active or inactive window
+// that does not read on its background, the selection's colour where its text does not read on it,
+// and the text of a disabled field (Tallimo's computed answer), which takes the enabled text
+// colour. A colour that reads is the palette's own, whichever theme handed it in.
 QPalette ReadablePalette(QPalette style);
 
 // Gives a top-level window (main window or dialog) the suite's look: title bar with the system

@@ -134,11 +134,18 @@ void TestAboutDialog::titleFontIsPlainSansSerif() {
   QCOMPARE(font.pixelSize(), 21);
   QVERIFY(!font.bold());
   QVERIFY(!font.italic());
-  // Red, dark enough to read on the dialog's grey.
-  const QColor title = TitleLabel(box)->palette().color(QPalette::Active, QPalette::WindowText);
-  QCOMPARE(title.hue(), 0);
-  QCOMPARE(title.saturation(), 255);
-  QVERIFY(title.value() < 255);
+  // Drawn in red: its most colourful pixel is a full red (how well it reads, on every desktop's
+  // colours, is the contrast test's).
+  const QImage drawn = TitleLabel(box)->grab().toImage();
+  QColor reddest(Qt::black);
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QColor pixel = drawn.pixelColor(x, y);
+      if (pixel.hsvSaturation() > reddest.hsvSaturation()) reddest = pixel;
+    }
+  }
+  QCOMPARE(reddest.hsvHue(), 0);
+  QCOMPARE(reddest.hsvSaturation(), 255);
   // Where the family is missing, the face used must not be a script face.
   const QFontInfo used(font);
   QVERIFY2(!used.italic(), qPrintable(used.family()));

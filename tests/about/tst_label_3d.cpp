@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QtTest>
 
 #include "shared/about/label_3d.h"
@@ -30,7 +31,10 @@ QPalette DistinctColours() {
   colours.setColor(QPalette::Button, kBackground);
   colours.setColor(QPalette::Light, kLight);
   colours.setColor(QPalette::Dark, kShadow);
-  colours.setColor(QPalette::WindowText, kFace);
+  // The face is the button's text colour, as the box is the button face; a window's text colour
+  // might not read on it.
+  colours.setColor(QPalette::ButtonText, kFace);
+  colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
   return colours;
 }
 
@@ -62,6 +66,7 @@ class TestLabel3D : public QObject {
   void recessedCopies_data();
   void recessedCopies();
   void disabledFaceIsGrey();
+  void faceFollowsTheWindowsActivation();
 };
 
 void TestLabel3D::sizedToPlainText_data() {
@@ -146,7 +151,7 @@ void TestLabel3D::disabledFaceIsGrey() {
   label.setFont(SharpFont());
   QPalette colours = DistinctColours();
   const QColor grey(128, 128, 128);
-  colours.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+  colours.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
   label.setPalette(colours);
   label.setEnabled(false);
 
@@ -157,6 +162,40 @@ void TestLabel3D::disabledFaceIsGrey() {
       if (Covers(shape, QPoint(x, y))) QCOMPARE(drawn.pixelColor(x, y), grey);
     }
   }
+}
+
+// A label in a window that has the focus draws the active colours, in one behind another window
+// the inactive ones, as every other text of the window does.
+void TestLabel3D::faceFollowsTheWindowsActivation() {
+  QWidget window;
+  auto* label = new Label3D(QStringLiteral("HIL"), &window);
+  label->setFont(SharpFont());
+  QPalette colours = DistinctColours();
+  const QColor inactiveFace(0, 128, 0);
+  colours.setColor(QPalette::Inactive, QPalette::ButtonText, inactiveFace);
+  label->setPalette(colours);
+  const QImage shape = TextShape(label->text(), SharpFont(), label->size());
+  const auto faceColours = [&] {
+    QSet<QRgb> seen;
+    const QImage drawn = label->grab().toImage();
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        if (Covers(shape, QPoint(x, y))) seen.insert(drawn.pixel(x, y));
+      }
+    }
+    return seen;
+  };
+
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QCOMPARE(faceColours(), QSet<QRgb>{kFace.rgb()});
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QCOMPARE(faceColours(), QSet<QRgb>{inactiveFace.rgb()});
 }
 
 QTEST_MAIN(TestLabel3D)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <QFontMetrics>
+#include <QHash>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QtTest>
 #include <algorithm>
 
 #include "shared/about/link_label.h"
+#include "shared/controls/readable_colour.h"
 #include "tests/support/url_catcher.h"
 
 using about::LinkLabel;
@@ -30,6 +32,7 @@ class TestLinkLabel : public QObject {
  private slots:
   void exactlyAsWideAsItsText_data();
   void exactlyAsWideAsItsText();
+  void blueUnderlinedInTheWindowFont_data();
   void blueUnderlinedInTheWindowFont();
   void handPointer();
   void noTooltip();
@@ -64,26 +67,53 @@ void TestLinkLabel::exactlyAsWideAsItsText() {
   QCOMPARE(link.height(), 13);
 }
 
+// The link's blue underlined text, in the window's font; on a window whose background would
+// swallow pure blue, a lighter blue that reads on it.
+void TestLinkLabel::blueUnderlinedInTheWindowFont_data() {
+  QTest::addColumn<QColor>("window");
+  QTest::addColumn<QColor>("exactly");  // invalid: any blue that reads
+  QTest::newRow("light grey") << QColor(0xef, 0xef, 0xef) << QColor(0, 0, 255);
+  QTest::newRow("white") << QColor(Qt::white) << QColor(0, 0, 255);
+  QTest::newRow("dark grey") << QColor(0x35, 0x35, 0x35) << QColor();
+  QTest::newRow("navy") << QColor(0x01, 0x0b, 0x2c) << QColor();
+}
+
 void TestLinkLabel::blueUnderlinedInTheWindowFont() {
-  QWidget window;
-  window.setFont(DialogFont());
-  LinkLabel link(&window);
+  QFETCH(QColor, window);
+  QFETCH(QColor, exactly);
+  QWidget dialog;
+  dialog.setFont(DialogFont());
+  QPalette colours = dialog.palette();
+  colours.setColor(QPalette::Window, window);
+  dialog.setPalette(colours);
+  dialog.setAutoFillBackground(true);
+  LinkLabel link(&dialog);
   link.setAddress(QStringLiteral("www.example.com"));
 
   QVERIFY(link.font().underline());
-  QCOMPARE(link.font().family(), window.font().family());
-  QCOMPARE(link.font().pointSize(), window.font().pointSize());
-  QCOMPARE(link.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  QCOMPARE(link.font().family(), dialog.font().family());
+  QCOMPARE(link.font().pointSize(), dialog.font().pointSize());
 
-  // The underline: a blue line under the whole text (the pen may stop a pixel short).
-  const QImage drawn = link.grab().toImage();
-  int longestBlueRow = 0;
+  // The underline: a line of one colour under the whole text (the pen may stop a pixel short),
+  // blue, reading on the window.
+  const QImage drawn = dialog.grab(link.geometry()).toImage();
+  int longestRow = 0;
+  QColor underline;
   for (int y = 0; y < drawn.height(); ++y) {
-    int blue = 0;
-    for (int x = 0; x < drawn.width(); ++x) blue += drawn.pixelColor(x, y) == QColor(0, 0, 255);
-    longestBlueRow = std::max(longestBlueRow, blue);
+    QHash<QRgb, int> counts;
+    for (int x = 0; x < drawn.width(); ++x) ++counts[drawn.pixel(x, y)];
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      if (QColor(it.key()) != window && it.value() > longestRow) {
+        longestRow = it.value();
+        underline = QColor(it.key());
+      }
+    }
   }
-  QVERIFY2(longestBlueRow >= drawn.width() - 1, qPrintable(QString::number(longestBlueRow)));
+  QVERIFY2(longestRow >= drawn.width() - 1, qPrintable(QString::number(longestRow)));
+  if (exactly.isValid()) QCOMPARE(underline, exactly);
+  QCOMPARE(underline.hsvHue(), 240);
+  QVERIFY2(controls::ContrastRatio(underline, window) >= controls::kReadablePair,
+           qPrintable(underline.name()));
 }
 
 void TestLinkLabel::handPointer() {

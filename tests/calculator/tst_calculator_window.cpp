@@ -236,7 +236,11 @@ void CalculatorWindowTest::startState() {
   QCOMPARE(TargetUnit(f)->currentIndex(), 0);
   QVERIFY(!SourceUnit(f)->isEditable());
   QVERIFY(ResultField(f)->isReadOnly());
-  QCOMPARE(ResultField(f)->palette().color(QPalette::Base), QColor(0xc0, 0xc0, 0xc0));
+  // The computed field looks computed: its face is not an input field's.
+  const auto face = [](QLineEdit* field) {
+    return field->grab().toImage().pixelColor(field->width() - 6, field->height() / 2);
+  };
+  QVERIFY(face(ResultField(f)) != face(ValueField(f)));
 
   const QList<QAction*> commands = f.menuBar()->actions();
   QCOMPARE(commands.size(), 2);
