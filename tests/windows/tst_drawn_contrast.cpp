@@ -259,12 +259,13 @@ void DrawnContrastTest::initTestCase() {
         break;
       }
       case Program::Tallimo: {
-        QTest::keyClicks(NamedPart<QLineEdit>(*window, "distanceField"), QStringLiteral("10"));
-        QTest::keyClicks(NamedPart<QLineEdit>(*window, "speedField"), QStringLiteral("12"));
-        auto* value = NamedPart<QLineEdit>(*window, "valueField");
-        value->setFocus();
-        value->selectAll();
-        QTest::keyClicks(value, QStringLiteral("10"));
+        // Each field's "0" replaced, as a user selects it on entering with Tab.
+        for (const char* name : {"distanceField", "speedField", "valueField"}) {
+          auto* field = NamedPart<QLineEdit>(*window, name);
+          field->setFocus();
+          field->selectAll();
+          QTest::keyClicks(field, QStringLiteral("10"));
+        }
         measure(name + QStringLiteral(" after typing"), *window);
         break;
       }
