@@ -177,6 +177,9 @@ class TestElidedText : public QObject {
     QTest::newRow("aligned right") << "right";
     QTest::newRow("whole text selected") << "selected";
     QTest::newRow("part of the cut selected") << "part selected";
+    QTest::newRow("selected from inside the cut") << "from inside";
+    QTest::newRow("selected inside the cut only") << "inside only";
+    QTest::newRow("exponent selected") << "exponent selected";
   }
   void cutTextLooksLikeQts() {
     QFETCH(QString, state);
@@ -200,20 +203,29 @@ class TestElidedText : public QObject {
     QVERIFY(drawn.has_value());
     QVERIFY2(drawn->contains(kMark) && drawn->endsWith("E400"), qPrintable(*drawn));
     QImage wanted = PlainFieldImage(*f.field, *drawn);
-    if (state == "selected" || state == "part selected") {
-      // The mark is selected with the characters it stands for.
+    if (state == "selected" || state == "part selected" || state == "from inside" ||
+        state == "inside only" || state == "exponent selected") {
+      // The mark is selected with any character it stands for: the field looks as one holding
+      // the drawn text, with the drawn part of the selection selected.
       QLineEdit like;
       like.setFont(f.field->font());
       like.resize(f.field->size());
       like.setText(*drawn);
       const int mark = drawn->indexOf(kMark);
+      const int tail = expected.size() - (drawn->size() - mark - 1);
+      QVERIFY(tail - mark >= 3);  // room for a selection inside the cut
+      const auto select = [&](int from, int to, int drawnFrom, int drawnTo) {
+        f.field->setSelection(from, to - from);
+        like.setSelection(drawnFrom, drawnTo - drawnFrom);
+      };
       if (state == "selected") {
         f.field->selectAll();
         like.selectAll();
-      } else {
-        f.field->setSelection(mark - 1, 3);
-        like.setSelection(mark - 1, 2);
       }
+      if (state == "part selected") select(mark - 1, mark + 2, mark - 1, mark + 1);
+      if (state == "from inside") select(mark + 2, expected.size(), mark, drawn->size());
+      if (state == "inside only") select(mark + 1, mark + 3, mark, mark + 1);
+      if (state == "exponent selected") select(tail, expected.size(), mark + 1, drawn->size());
       wanted = like.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     QCOMPARE(FieldImage(*f.field), wanted);
