@@ -151,7 +151,7 @@ class TestTextBox : public QObject {
   }
 
   // Lines given to a hidden box are its text from its showing on, the last given winning; a
-  // shown box takes them at once.
+  // shown box takes them at once. Shown again, the box keeps what it holds by then.
   void flowingLinesShownWhenTheBoxIs() {
     TextBox box;
     box.resize(200, 80);
@@ -166,6 +166,11 @@ class TestTextBox : public QObject {
     box.setFlowingLines(std::array<const char16_t*, 1>{u"again"});
     box.show();
     QCOMPARE(box.toPlainText(), QString("again"));
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, " typed");
+    box.hide();
+    box.show();
+    QCOMPARE(box.toPlainText(), QString("again typed"));
   }
 
   void readOnlyBoxTakesNothing() {

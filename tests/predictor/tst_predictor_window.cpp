@@ -412,6 +412,34 @@ class TestPredictorWindow : public QObject {
     QCOMPARE(f.form.findChildren<controls::TextBox*>().size(), 1);
   }
 
+  // What a user typed or selected in the help text is still there when they open the other page
+  // and come back to it.
+  void helpTextKeepsWhatTheUserDidThere() {
+    Fixture f;
+    QVERIFY(f.ready());
+    QTabBar* tabs = f.pages()->tabBar();
+    const auto open = [&](QWidget* page) {
+      QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(f.pages()->indexOf(page)).center());
+      return f.pages()->currentWidget() == page && page->isVisible();
+    };
+    QVERIFY(open(f.helpPage()));
+    QTest::mouseClick(f.helpText()->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTRY_VERIFY(f.helpText()->hasFocus());
+    QTest::keyClick(f.helpText(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(f.helpText(), "Min note. ");
+    QTest::keyClick(f.helpText(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString text = f.helpText()->toPlainText();
+    const QTextCursor cursor = f.helpText()->textCursor();
+    QVERIFY2(text.startsWith("Min note. Indtast"), qPrintable(text));
+    QVERIFY(cursor.hasSelection());
+
+    QVERIFY(open(f.predictionPage()));
+    QVERIFY(open(f.helpPage()));
+    QCOMPARE(f.helpText()->toPlainText(), text);
+    QCOMPARE(f.helpText()->textCursor().selectionStart(), cursor.selectionStart());
+    QCOMPARE(f.helpText()->textCursor().selectionEnd(), cursor.selectionEnd());
+  }
+
   void helpPage() {
     Fixture f;
     QVERIFY(f.ready());
