@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
@@ -45,6 +46,31 @@ int InkIn(const QImage& image, const QRect& cell) {
 
 QImage Grab(QWidget* widget) {
   return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How a cell is drawn unlike a plain one of the same size and text: along each of its four edges
+// (the pixels that differ there), and inside them.
+struct Difference {
+  int top = 0, bottom = 0, left = 0, right = 0, inside = 0;
+};
+
+Difference DifferenceFrom(const QImage& image, const QRect& cell, const QRect& plain) {
+  Difference difference;
+  for (int y = 0; y < cell.height(); ++y) {
+    for (int x = 0; x < cell.width(); ++x) {
+      if (image.pixel(cell.left() + x, cell.top() + y) ==
+          image.pixel(plain.left() + x, plain.top() + y)) {
+        continue;
+      }
+      const bool edge = y == 0 || y == cell.height() - 1 || x == 0 || x == cell.width() - 1;
+      if (!edge) ++difference.inside;
+      if (y == 0) ++difference.top;
+      if (y == cell.height() - 1) ++difference.bottom;
+      if (x == 0) ++difference.left;
+      if (x == cell.width() - 1) ++difference.right;
+    }
+  }
+  return difference;
 }
 
 }  // namespace
@@ -173,6 +199,46 @@ class TestStringGrid : public QObject {
     for (const QPoint& cell : {QPoint(0, 0), QPoint(2, 0), QPoint(0, 4), QPoint(3, 4)}) {
       const QRect area = grid->cellRect(cell.x(), cell.y());
       QVERIFY(InkIn(after, area) > InkIn(before, area));
+    }
+  }
+
+  // The focused cell shows a frame along its edges, empty or not, and nothing else: a keyboard
+  // user sees where the focus is before any cell holds a text. The frame follows the arrow keys.
+  void focusedCellShowsAFrame_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty cells") << "";
+    QTest::newRow("cells with a text") << "00:39:47";
+  }
+  void focusedCellShowsAFrame() {
+    QFETCH(QString, text);
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    StringGrid* grid = MakeGrid(&window);
+    grid->move(0, 30);
+    window.resize(340, 250);
+    for (int col = 1; col < grid->columnCount(); ++col) grid->setCell(col, 1, text);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(grid->hasFocus());
+    const auto area = [grid](int col) { return grid->cellRect(col, 1).translated(grid->pos()); };
+    for (const int focused : {1, 2}) {
+      const QImage image = Grab(&window);
+      const int plain = focused == 1 ? 3 : 1;
+      const Difference frame = DifferenceFrom(image, area(focused), area(plain));
+      const QByteArray report =
+          QString::asprintf("cell %d differs on top %d, bottom %d, left %d, right %d, inside %d",
+                            focused, frame.top, frame.bottom, frame.left, frame.right, frame.inside)
+              .toUtf8();
+      const QSize size = area(focused).size();
+      // A frame one sees: a good part of each edge drawn, however it is dashed.
+      QVERIFY2(frame.top >= size.width() / 4 && frame.bottom >= size.width() / 4 &&
+                   frame.left >= size.height() / 4 && frame.right >= size.height() / 4,
+               report.constData());
+      QVERIFY2(frame.inside == 0, report.constData());
+      QTest::keyClick(grid, Qt::Key_Right);
     }
   }
 
