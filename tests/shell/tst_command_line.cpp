@@ -118,20 +118,23 @@ void TestCommandLine::answers_data() {
   QTest::addColumn<QString>("standardOutput");
   QTest::addColumn<QString>("standardError");
 
-  const QString usage = QStringLiteral(R"(Usage: %1 \[options\]\n%1 - [^\n]+\n\nOptions:\n.*)");
-  const QString help = usage + QStringLiteral(R"(-h, --help .*-v, --version .*)");
+  const QString heading = QStringLiteral(R"(Usage: %1 \[options\]\n%1 - [^\n]+\n\nOptions:\n)");
+  // What --help prints, and a refusal after its line: the program's own options and no others,
+  // as Qt's are listed by --help-all alone.
+  const QString usage =
+      heading + QStringLiteral(R"((?: +(?:-h, --help|--help-all|-v, --version) +[^\n]+\n){3})");
   const QString version = QStringLiteral(R"(%1 %2\n)");
   for (const Program& program : kPrograms) {
     const QString name = QFileInfo(program.path).fileName();
     const auto row = [&](const char* what) {
       return &(QTest::newRow(qPrintable(name + u' ' + QString::fromUtf8(what))) << program.path);
     };
-    *row("--help, no display") << QStringList{"--help"} << Display::None << 0 << help << "";
-    *row("-h, no display") << QStringList{"-h"} << Display::None << 0 << help << "";
-    *row("--help, display gone") << QStringList{"--help"} << Display::Gone << 0 << help << "";
+    *row("--help, no display") << QStringList{"--help"} << Display::None << 0 << usage << "";
+    *row("-h, no display") << QStringList{"-h"} << Display::None << 0 << usage << "";
+    *row("--help, display gone") << QStringList{"--help"} << Display::Gone << 0 << usage << "";
     *row("--help-all lists Qt's options")
         << QStringList{"--help-all"} << Display::None << 0
-        << usage + R"(--platform <name\[:options\]> .*--display <display> .*--style <style> .*)"
+        << heading + R"(.*--platform <name\[:options\]> .*--display <display> .*--style <style> .*)"
         << "";
     *row("--version, no display") << QStringList{"--version"} << Display::None << 0 << version
                                   << "";
@@ -153,8 +156,8 @@ void TestCommandLine::answers_data() {
     // Where a display or a platform is named, Qt tries it and reports its own failure.
     const QString leftToQt = QStringLiteral("(?!%1: cannot open the display).*");
     *row("display gone") << QStringList{} << Display::Gone << kEndedByQt << "" << leftToQt;
-    *row("-display gone") << QStringList{"-display", ":999999"} << Display::None << kEndedByQt
-                          << "" << leftToQt;
+    *row("-display gone") << QStringList{"-display", ":999999"} << Display::None << kEndedByQt << ""
+                          << leftToQt;
     *row("-platform xcb, no display")
         << QStringList{"-platform", "xcb"} << Display::None << kEndedByQt << "" << leftToQt;
     *row("QT_QPA_PLATFORM=xcb, no display")
