@@ -338,8 +338,8 @@ void SoftExtendedTest::edges() {
 
 // Fields that no operation makes: the hardware refuses a nonzero exponent with the integer bit
 // clear as an invalid operand and reads a zero exponent with it set as the least normal
-// exponent's value. Every operation with the value on either side, and its conversion and
-// comparisons, must match the hardware, and must come back.
+// exponent's value. Every operation and comparison with the value on either side, and its
+// conversion, must match the hardware, and must come back.
 void SoftExtendedTest::encodingsNoOperationMakes_data() {
   QTest::addColumn<SoftExtended>("value");
   const std::uint64_t integerBit = std::uint64_t{1} << 63;
@@ -382,10 +382,14 @@ void SoftExtendedTest::encodingsNoOperationMakes() {
               }
             }
           }
-          const long double x = HardwareOf(value);
-          const long double y = HardwareOf(other);
-          if (text::SoftCompare(value, other) != (x < y ? -1 : x > y ? 1 : x == y ? 0 : 2)) {
-            return "comparison with " + Describe(other);
+          for (const bool valueFirst : {true, false}) {
+            const SoftExtended a = valueFirst ? value : other;
+            const SoftExtended b = valueFirst ? other : value;
+            const long double x = HardwareOf(a);
+            const long double y = HardwareOf(b);
+            if (text::SoftCompare(a, b) != (x < y ? -1 : x > y ? 1 : x == y ? 0 : 2)) {
+              return "comparison of " + Describe(a) + " with " + Describe(b);
+            }
           }
         }
         const double hardware = static_cast<double>(HardwareOf(value));
