@@ -2,7 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "shared/text/extended.h"
 #include "shared/text/number_format.h"
@@ -53,6 +56,41 @@ void ParseTimeBenchmark(benchmark::State& state, std::u32string input) {
 }
 BENCHMARK_CAPTURE(ParseTimeBenchmark, Full, U"00.39.47");
 BENCHMARK_CAPTURE(ParseTimeBenchmark, Designator, U"12.30 PM");
+
+// The logarithm over seeded arguments as a user types them: within 2^-9 of one (both sides, to
+// twelve decimals), where the result is near zero, beside arguments elsewhere (0.001 to 100000).
+std::vector<text::Extended> NearOne() {
+  std::mt19937_64 random(9);
+  std::vector<text::Extended> arguments;
+  constexpr std::int64_t kReach = 1953125000;  // 2^-9 in units of 10^-12
+  for (int i = 0; i < 1024; ++i) {
+    const auto offset = static_cast<std::int64_t>(random() % (2 * kReach + 1)) - kReach;
+    const text::Extended distance =
+        text::ExtendedDecimal(static_cast<std::uint64_t>(offset < 0 ? -offset : offset), 12);
+    arguments.push_back(offset < 0 ? text::Subtract(1, distance) : text::Add(1, distance));
+  }
+  return arguments;
+}
+
+std::vector<text::Extended> Elsewhere() {
+  std::mt19937_64 random(9);
+  std::vector<text::Extended> arguments;
+  for (int i = 0; i < 1024; ++i) {
+    arguments.push_back(text::ExtendedDecimal(1 + random() % 100000000, 3));
+  }
+  return arguments;
+}
+
+void NaturalLogBenchmark(benchmark::State& state, std::vector<text::Extended> (*make)()) {
+  const std::vector<text::Extended> arguments = make();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text::NaturalLog(arguments[next]));
+    next = (next + 1) % arguments.size();
+  }
+}
+BENCHMARK_CAPTURE(NaturalLogBenchmark, NearOne, NearOne);
+BENCHMARK_CAPTURE(NaturalLogBenchmark, Elsewhere, Elsewhere);
 
 // The text work of a 64-row prediction table with a logarithmic model around it: per row one
 // integer, two numbers and two times.
