@@ -2,10 +2,13 @@
 // The correctly rounded logarithm against MPFR, on every processor: its fast path, and the exact
 // path that settles the values near a rounding boundary with wide fixed-point integers.
 #include <QtTest>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 
 #include "shared/text/detail/big_unsigned.h"
+#include "shared/text/detail/log_table.h"
 #include "shared/text/detail/natural_log.h"
 #include "shared/text/soft_extended.h"
 #include "tests/support/mpfr_reference.h"
@@ -72,12 +75,61 @@ std::vector<Argument> Arguments() {
   return arguments;
 }
 
+// An MPFR number of the given precision, released on every path out.
+class Mpfr {
+ public:
+  explicit Mpfr(mpfr_prec_t precision = 256) { mpfr_init2(value_, precision); }
+  ~Mpfr() { mpfr_clear(value_); }
+  Mpfr(const Mpfr&) = delete;
+  Mpfr& operator=(const Mpfr&) = delete;
+  mpfr_ptr get() { return value_; }
+
+ private:
+  mpfr_t value_;
+};
+
+// log2 |a - b| / |b|, for 256-bit values.
+double RelativeErrorBits(mpfr_ptr a, mpfr_ptr b) {
+  Mpfr difference;
+  mpfr_sub(difference.get(), a, b, MPFR_RNDN);
+  mpfr_div(difference.get(), difference.get(), b, MPFR_RNDN);
+  mpfr_abs(difference.get(), difference.get(), MPFR_RNDN);
+  if (mpfr_zero_p(difference.get())) return -1000;
+  mpfr_log2(difference.get(), difference.get(), MPFR_RNDN);
+  return mpfr_get_d(difference.get(), MPFR_RNDN);
+}
+
+// value as the nearest double and the rest as the nearest double: the double-double the fast
+// path's constants are made of. Both steps are exact apart from the two roundings.
+std::pair<double, double> NearestDoubleDouble(mpfr_ptr value) {
+  const double high = mpfr_get_d(value, MPFR_RNDN);
+  Mpfr rest;
+  mpfr_sub_d(rest.get(), value, high, MPFR_RNDN);
+  return {high, mpfr_get_d(rest.get(), MPFR_RNDN)};
+}
+
+// A double as the source writes it, in hexadecimal: every bit shows.
+QByteArray HexText(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%a", value);
+  return text;
+}
+
+// A table row as it stands in the source, so that a failing row shows the line to put there.
+QByteArray RowText(std::uint32_t reciprocal, double logHigh, double logLow) {
+  return "{" + QByteArray::number(reciprocal) + ", " + HexText(logHigh) + ", " + HexText(logLow) +
+         "},";
+}
+
 }  // namespace
 
 class NaturalLogTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void tableRow_data();
+  void tableRow();
+  void lnTwoSplit();
   void bigUnsignedArithmetic_data();
   void bigUnsignedArithmetic();
   void nearATie_data();
@@ -86,6 +138,63 @@ class NaturalLogTest : public QObject {
   void exactPathMatchesMpfrFromAnyPrecision();
   void lnOneIsPositiveZero();
 };
+
+void NaturalLogTest::tableRow_data() {
+  QTest::addColumn<int>("row");
+  for (int row = 0; row < static_cast<int>(text::detail::kLogTable.size()); ++row) {
+    QTest::addRow("%d", row) << row;
+  }
+}
+
+// Every row of the fast path's table is what its rule makes of it, computed here with MPFR (a
+// failure shows the row to write), and has the properties its error bound rests on: t exact
+// and below 2^-7.99 over the row's whole interval, the logarithm to 107 bits.
+void NaturalLogTest::tableRow() {
+  QFETCH(int, row);
+  const text::detail::LogTableEntry& entry = text::detail::kLogTable[static_cast<std::size_t>(row)];
+  const std::int64_t centre = 256 + 2 * row + 1;  // in units of 2^-8
+  const auto reciprocal = static_cast<std::uint32_t>(((std::int64_t{1} << 25) / centre + 1) / 2);
+  Mpfr log;
+  mpfr_set_ui(log.get(), reciprocal, MPFR_RNDN);
+  mpfr_div_2ui(log.get(), log.get(), 16, MPFR_RNDN);
+  mpfr_log(log.get(), log.get(), MPFR_RNDN);
+  mpfr_neg(log.get(), log.get(), MPFR_RNDN);
+  const auto [logHigh, logLow] = NearestDoubleDouble(log.get());
+  QCOMPARE(RowText(entry.reciprocal, entry.logHigh, entry.logLow),
+           RowText(reciprocal, logHigh, logLow));
+
+  QVERIFY(entry.reciprocal < (1u << 16));
+  // t = m * R / 2^16 - 1 is linear in m: its extremes lie at the interval's ends, m = (128 + i) /
+  // 128 and (almost) m = (129 + i) / 128; in units of 2^-23 they are whole numbers.
+  for (const std::int64_t end : {128 + row, 129 + row}) {
+    const std::int64_t scaledT = end * entry.reciprocal - (std::int64_t{1} << 23);
+    QVERIFY2(std::log2(std::abs(static_cast<double>(scaledT))) - 23 < -7.99,
+             QByteArray::number(end).constData());
+  }
+
+  Mpfr stored;
+  mpfr_set_d(stored.get(), entry.logHigh, MPFR_RNDN);
+  mpfr_add_d(stored.get(), stored.get(), entry.logLow, MPFR_RNDN);  // exact in 256 bits
+  QVERIFY2(RelativeErrorBits(stored.get(), log.get()) <= -107,
+           QByteArray::number(RelativeErrorBits(stored.get(), log.get())).constData());
+}
+
+// ln 2 in two parts: the first with 37 bits, so that its product with any exponent of the format
+// is exact, the second the rest to nearest, together within 2^-93 of ln 2.
+void NaturalLogTest::lnTwoSplit() {
+  int exponent = 0;
+  const double fraction = std::frexp(text::detail::kLn2High, &exponent);
+  const double scaled = std::ldexp(fraction, 37);
+  QCOMPARE(scaled, std::floor(scaled));
+  Mpfr ln2;
+  mpfr_const_log2(ln2.get(), MPFR_RNDN);
+  Mpfr rest;
+  mpfr_sub_d(rest.get(), ln2.get(), text::detail::kLn2High, MPFR_RNDN);
+  QCOMPARE(text::detail::kLn2Low, mpfr_get_d(rest.get(), MPFR_RNDN));
+  mpfr_sub_d(rest.get(), rest.get(), text::detail::kLn2Low, MPFR_RNDN);
+  mpfr_abs(rest.get(), rest.get(), MPFR_RNDN);
+  QVERIFY(mpfr_cmp_d(rest.get(), 0x1p-93) <= 0);
+}
 
 void NaturalLogTest::bigUnsignedArithmetic_data() {
   QTest::addColumn<QByteArray>("a");
