@@ -75,6 +75,24 @@ std::vector<Argument> Arguments() {
   return arguments;
 }
 
+// The neighbouring extended values, across a change of binade.
+Argument Next(Argument x) {
+  if (x.significand == ~std::uint64_t{0}) return {std::uint64_t{1} << 63, x.exponent + 1};
+  return {x.significand + 1, x.exponent};
+}
+
+Argument Previous(Argument x) {
+  if (x.significand == std::uint64_t{1} << 63) return {~std::uint64_t{0}, x.exponent - 1};
+  return {x.significand - 1, x.exponent};
+}
+
+QByteArray MismatchAt(Argument x) {
+  const SoftExtended ours = text::detail::CorrectlyRoundedLogBits(x.significand, x.exponent);
+  const SoftExtended reference = mpfr_reference::LogBits(x.significand, x.exponent);
+  if (SameBits(ours, reference)) return {};
+  return Describe(x.significand, x.exponent);
+}
+
 // An MPFR number of the given precision, released on every path out.
 class Mpfr {
  public:
@@ -135,6 +153,9 @@ class NaturalLogTest : public QObject {
   void nearATie_data();
   void nearATie();
   void matchesMpfr();
+  void neighboursMatchMpfr_data();
+  void neighboursMatchMpfr();
+  void nearOneAtRandomMatchesMpfr();
   void exactPathMatchesMpfrFromAnyPrecision();
   void lnOneIsPositiveZero();
 };
@@ -301,6 +322,54 @@ void NaturalLogTest::matchesMpfr() {
     QVERIFY2(SameBits(text::detail::CorrectlyRoundedLogBits(x.significand, x.exponent),
                       mpfr_reference::LogBits(x.significand, x.exponent)),
              Describe(x.significand, x.exponent).constData());
+  }
+}
+
+void NaturalLogTest::neighboursMatchMpfr_data() {
+  QTest::addColumn<std::uint64_t>("significand");
+  QTest::addColumn<int>("exponent");
+  const std::uint64_t one = std::uint64_t{1} << 63;
+  QTest::newRow("1") << one << 0;
+  QTest::newRow("1 + 2^-7") << (one | (one >> 7)) << 0;
+  QTest::newRow("1 - 2^-7") << (~std::uint64_t{0} << 57) << -1;
+  QTest::newRow("1 - 2^-8") << (~std::uint64_t{0} << 56) << -1;
+  QTest::newRow("1 + 2^-8") << (one | (one >> 8)) << 0;
+  QTest::newRow("2") << one << 1;
+  QTest::newRow("1/2") << one << -1;
+}
+
+// Thousands of consecutive extended values on either side of one, where the results come nearest
+// zero, and of the places where the reduction changes: the ends of the range near one that needs
+// no table row, a row's border, the binades next to one.
+void NaturalLogTest::neighboursMatchMpfr() {
+  QFETCH(std::uint64_t, significand);
+  QFETCH(int, exponent);
+  Argument above{significand, exponent};
+  Argument below = Previous(above);
+  for (int step = 0; step < 4000; ++step) {
+    for (const Argument& x : {above, below}) {
+      const QByteArray mismatch = MismatchAt(x);
+      QVERIFY2(mismatch.isEmpty(), mismatch.constData());
+    }
+    above = Next(above);
+    below = Previous(below);
+  }
+}
+
+// Seeded arguments within 2^-7 of one on both sides, their distances spread evenly over every
+// scale from 2^-64 up.
+void NaturalLogTest::nearOneAtRandomMatchesMpfr() {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    const int shift = static_cast<int>(random() % 57);
+    const std::uint64_t distance = (random() >> 7) >> shift;  // below 2^57
+    const Argument above{(std::uint64_t{1} << 63) | (distance >> 1), 0};
+    const Argument below{std::uint64_t{0} - distance, -1};
+    for (const Argument& x : {above, below}) {
+      if (x.significand >> 63 == 0) continue;  // a distance of zero
+      const QByteArray mismatch = MismatchAt(x);
+      QVERIFY2(mismatch.isEmpty(), mismatch.constData());
+    }
   }
 }
 

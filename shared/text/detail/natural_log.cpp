@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shared/text/detail/natural_log.h"
 
-#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,12 +21,11 @@ namespace text::detail {
 
 namespace {
 
-// The logarithm is first computed fast in double-double arithmetic, with an error bound; when
-// the whole interval of the bound rounds to one extended value, that value is the correctly
-// rounded result. Otherwise it is computed again exactly enough, in wide fixed-point integers, as
-// often as needed with twice the bits: when the result lies near a rounding boundary, and, since
-// the bound is absolute, for every result too near zero for it to decide (every x within 2^-7 of
-// 1, about half of those within 2^-6 and a quarter within 2^-5).
+// The logarithm is first computed fast in double-double arithmetic, with an error bound relative
+// to the result; when the whole interval of the bound rounds to one extended value, that value is
+// the correctly rounded result. Otherwise (a result within about 2^-13 of an ulp of a rounding
+// boundary, some 1 in 8000 arguments, near 1 as elsewhere) it is computed again exactly enough,
+// in wide fixed-point integers, as often as needed with twice the bits.
 
 struct DoubleDouble {
   double high;
@@ -59,10 +58,6 @@ void Accumulate(DoubleDouble& sum, double term) {
   sum.low += added.low;
 }
 
-// The fast result's distance from ln x is below 2^-75 (the largest parts: the series tail in
-// double precision and the exponent times kLn2Low); the margin makes it safe.
-constexpr double kErrorBound = 0x1p-72;
-
 SoftExtended RoundedSum(double high, double low) {
   return SoftAdd(SoftExtended(high), SoftExtended(low));
 }
@@ -72,43 +67,118 @@ bool SameValue(SoftExtended a, SoftExtended b) {
          a.significand() == b.significand();
 }
 
-// ln(significand * 2^(exponent - 63)), significand normalised; no value when the bound leaves
-// the rounding open.
-std::optional<SoftExtended> FastLog(std::uint64_t significand, int exponent) {
-  const LogTableEntry& entry = kLogTable[(significand >> 56) & 127];
-  // T = significand * R - 2^79 exactly; t = T * 2^-79, |T| < 2^72.
-  const Uint128 product = MultiplyWide(significand, entry.reciprocal);
+// magnitude * unit with the sign, exactly as a double-double (high the nearest double, low the
+// rest, |low| <= 2^-53 |high|), for magnitude < 2^72: two parts of at most 40 and 32 bits.
+DoubleDouble ExactDoubleDouble(Uint128 magnitude, bool negative, double unit) {
+  const auto upper = static_cast<double>(ShiftRight(magnitude, 32).low);
+  const auto lower = static_cast<double>(magnitude.low & 0xffffffffu);
+  const DoubleDouble value = TwoSum(upper * (unit * 0x1p32), lower * unit);
+  return negative ? DoubleDouble{-value.high, -value.low} : value;
+}
+
+// x = 2^k (1 + t) / r with t exact: r = R / 2^16 from a table row, or r = 1 (a row of zeros)
+// and k = 0 within 2^-7 of 1, where ln x is near zero and no row may add a term larger than it.
+struct Reduced {
+  int k;
+  const LogTableEntry& row;
+  DoubleDouble t;
+};
+
+constexpr LogTableEntry kNoRow{1u << 16, 0, 0};
+
+Reduced Reduce(std::uint64_t significand, int exponent) {
+  if (exponent == 0 && (significand >> 56) == 0x80) {  // x in [1, 1 + 2^-7)
+    return {0, kNoRow,
+            ExactDoubleDouble({0, significand - (std::uint64_t{1} << 63)}, false, 0x1p-63)};
+  }
+  if (exponent == -1 && (significand >> 57) == 0x7f) {  // x in [1 - 2^-7, 1)
+    return {0, kNoRow, ExactDoubleDouble({0, std::uint64_t{0} - significand}, true, 0x1p-64)};
+  }
+  const LogTableEntry& row = kLogTable[(significand >> 56) & 127];
+  // t * 2^79 = significand * R - 2^79 exactly, below 2^72 in magnitude.
+  const Uint128 product = MultiplyWide(significand, row.reciprocal);
   const Uint128 one{std::uint64_t{1} << 15, 0};
   const bool negative = product < one;
-  const Uint128 magnitude = negative ? Subtract(one, product) : Subtract(product, one);
-  const auto upper = static_cast<double>(ShiftRight(magnitude, 32).low);  // below 2^40
-  const auto lower = static_cast<double>(magnitude.low & 0xffffffffu);
-  DoubleDouble t = TwoSum(upper * 0x1p-47, lower * 0x1p-79);
-  if (negative) {
-    t = {-t.high, -t.low};
-  }
+  return {exponent, row,
+          ExactDoubleDouble(negative ? Subtract(one, product) : Subtract(product, one), negative,
+                            0x1p-79)};
+}
 
-  // ln(1 + t) = t - t^2/2 + t^3 * (1/3 - t/4 + ... - t^7/10) + O(t^11).
-  const double x = t.high;
+// 1/3 = kThirdHigh + kThirdLow + 2^-108 / 3.
+constexpr double kThirdHigh = 0x1.5555555555555p-2;
+constexpr double kThirdLow = 0x1.5555555555555p-56;
+
+// The fast result v' = ln x + e satisfies |e| <= 2^-78 |ln x|, shown below with u = 2^-53,
+// T = |t| and ln(1 + t) = t - t^2/2 + t^3/3 - t^4/4 + sum over n >= 5 of -(-t)^n / n. The parts
+// of v' are: k ln 2 + ln r (zero near 1), t = a + b with |b| <= u |a|, the square's part
+// -(a^2 + 2ab)/2, the cubic t^3 (1/3 - t/4) in double-double, the tail n = 5..13 in double.
+// Each rounds on its own (no contraction) in round to nearest, away from underflow and overflow
+// (|t| >= 2^-79, |x| < 2^16385), so that TwoSum and TwoProduct are exact.
+//
+// Errors as multiples of T (T <= 2^-7 near 1, T < 2^-7.99 with a row: both the tests show):
+// - series left off after t^13: below T^14 / 14 / (1 - T) <= 2^-94.7 T;
+// - square: b^2/2 left off and a b rounded, below u^2 T^2 <= 2^-113 T;
+// - cubic: t^3 as a double-double to 21 u^2 T^3 (3 a b^2 + b^3 left off, four roundings of
+//   parts below 5 u T^3), 1/3 - t/4 to 2^-105.5 (1/3's rest and two roundings), their product
+//   to 8 u^2 T^3: in all below 2^-100 T^3 <= 2^-114 T;
+// - tail: the Horner sum of degree 8 in a, all of whose terms after 1/5 together weigh below
+//   2^-9 of it, to 16 roundings of terms summing to 0.2014 (its relative error 16.3 u), its
+//   coefficients to u each, a^5 from three roundings and one rounding of the product: the
+//   computed tail is within 22.5 u of its value at a, which lies within 1.008 u T^5 (a's
+//   distance b times the derivative) of its value at t, which weighs below 0.2014 T^5; in all
+//   below 5.6 u T^5 = 2^-50.5 T^5: 2^-78.5 T near 1 and 2^-82.5 T (below 2^-90.4) with a row;
+// - the sum: six additions by TwoSum, exact, their errors and the five low parts (each below
+//   u H, with H the largest term or partial sum) summed in eleven roundings of partial sums
+//   below 12 u H: below 132 u^2 H <= 2^-98.9 H;
+// - a row's logarithm within 2^-107 of its value (the tests check each), below 2^-107.5;
+// - k ln 2: kLn2High k exact, kLn2Low within 2^-93 of ln 2 - kLn2High, k kLn2Low rounded to
+//   u 2^-39.1 |k|: below 2^-91.5 |k|.
+// Near 1 (k = 0, no row, H <= 1.01 T) e is below 2^-78.49 T, and |ln x| >= T (1 - 2^-8). Elsewhere
+// |ln x| >= ln(1 + 2^-7) > 2^-7.01, and for k >= 1 |ln x| >= k ln 2, for k <= -2 above |k| ln 2 /
+// 2, with H <= 0.694 |k| + 0.71: e is below 2^-90.4 + 2^-91.5 |k| + 2^-99.4 (0.98 |k| + 1), at most
+// 2^-82.8 |ln x|.
+//
+// So ln x lies within 2^-77 |v'| (twice the bound, less a margin for v''s rounding to its high
+// part, and for that of low -+ the bound, both below 2^-52 of it) of v', and v' - 2^-77 |v'| and
+// v' + 2^-77 |v'| round to the same extended value only when ln x does: correct rounding is
+// monotonic. The interval is 2^-12 ulp wide at most, so all but 1 in 4000 arguments settle.
+constexpr double kRelativeBound = 0x1p-77;
+
+// ln(significand * 2^(exponent - 63)), significand normalised, x != 1; no value when the bound
+// leaves the rounding open.
+std::optional<SoftExtended> FastLog(std::uint64_t significand, int exponent) {
+  const Reduced x = Reduce(significand, exponent);
+  const double a = x.t.high;
+  const double b = x.t.low;
+  const DoubleDouble square = TwoProduct(a, a);
+  DoubleDouble cube = TwoProduct(square.high, a);
+  cube.low += square.low * a + square.high * (3 * b);
+  DoubleDouble factor = TwoSum(kThirdHigh, -0.25 * a);  // 1/3 - t/4
+  factor.low += kThirdLow - 0.25 * b;
+  DoubleDouble cubic = TwoProduct(cube.high, factor.high);
+  cubic.low += cube.high * factor.low + cube.low * factor.high;
   const double tail =
-      x * x * x *
-      (1.0 / 3 + x * (-1.0 / 4 +
-                      x * (1.0 / 5 + x * (-1.0 / 6 +
-                                          x * (1.0 / 7 + x * (-1.0 / 8 +
-                                                              x * (1.0 / 9 + x * (-1.0 / 10))))))));
-  const DoubleDouble square = TwoProduct(x, x);
+      square.high * square.high * a *
+      (1.0 / 5 +
+       a * (-1.0 / 6 +
+            a * (1.0 / 7 +
+                 a * (-1.0 / 8 +
+                      a * (1.0 / 9 +
+                           a * (-1.0 / 10 + a * (1.0 / 11 + a * (-1.0 / 12 + a * (1.0 / 13)))))))));
 
-  DoubleDouble sum{exponent * kLn2High, 0};
-  Accumulate(sum, entry.logHigh);
-  Accumulate(sum, t.high);
+  DoubleDouble sum{x.k * kLn2High, 0};
+  Accumulate(sum, x.row.logHigh);
+  Accumulate(sum, a);
   Accumulate(sum, -0.5 * square.high);
+  Accumulate(sum, cubic.high);
   Accumulate(sum, tail);
-  Accumulate(sum, exponent * kLn2Low);
-  sum.low += entry.logLow + t.low - x * t.low - 0.5 * square.low;
+  Accumulate(sum, x.k * kLn2Low);
+  sum.low += x.row.logLow + b - 0.5 * square.low - a * b + cubic.low;
   const DoubleDouble result = TwoSum(sum.high, sum.low);
 
-  const SoftExtended below = RoundedSum(result.high, result.low - kErrorBound);
-  const SoftExtended above = RoundedSum(result.high, result.low + kErrorBound);
+  const double bound = kRelativeBound * std::fabs(result.high);
+  const SoftExtended below = RoundedSum(result.high, result.low - bound);
+  const SoftExtended above = RoundedSum(result.high, result.low + bound);
   if (!SameValue(below, above)) {
     return std::nullopt;
   }
@@ -187,6 +257,24 @@ SoftExtended Rounded(const Fixed& value, std::size_t precision) {
   return MakeSoftExtended(value.negative, significand, unitExponent);
 }
 
+// ln 2 = 2 atanh(1/3) with the given fractional bits, and its error bound in units of the last.
+struct FixedLn2 {
+  BigUnsigned value;
+  std::uint64_t error = 0;
+};
+
+FixedLn2 ComputeLn2(std::size_t precision) {
+  FixedLn2 ln2;
+  ln2.value = TwiceAtanh(BigUnsigned(1), BigUnsigned(3), precision, ln2.error);
+  return ln2;
+}
+
+// The first precision's, which settles all but a few exact logarithms, is computed once.
+FixedLn2 Ln2(std::size_t precision) {
+  static const FixedLn2 first = ComputeLn2(kFirstExactPrecision);
+  return precision == kFirstExactPrecision ? first : ComputeLn2(precision);
+}
+
 // The significand of sqrt(2), rounded down: above it, the argument is halved before the series.
 constexpr std::uint64_t kSqrt2Significand = 0xb504f333f9de6484u;
 
@@ -210,13 +298,11 @@ std::optional<SoftExtended> FixedPointLog(std::uint64_t significand, int exponen
   std::uint64_t error = 0;
   Fixed log{belowOne, TwiceAtanh(numerator, denominator, precision, error)};
   if (power != 0) {
-    // ln 2 = 2 atanh(1/3).
-    std::uint64_t ln2Error = 0;
-    BigUnsigned powerLog = TwiceAtanh(BigUnsigned(1), BigUnsigned(3), precision, ln2Error);
+    FixedLn2 powerLog = Ln2(precision);
     const auto times = static_cast<std::uint32_t>(power < 0 ? -power : power);
-    powerLog.MultiplySmall(times);
-    error += times * ln2Error;
-    log = Sum(std::move(log), Fixed{power < 0, std::move(powerLog)});
+    powerLog.value.MultiplySmall(times);
+    error += times * powerLog.error;
+    log = Sum(std::move(log), Fixed{power < 0, std::move(powerLog.value)});
   }
   const SoftExtended below = Rounded(Sum(log, Fixed{true, BigUnsigned(error)}), precision);
   const SoftExtended above = Rounded(Sum(log, Fixed{false, BigUnsigned(error)}), precision);
@@ -250,6 +336,9 @@ void Normalise(std::uint64_t& significand, int& exponent) {
 
 SoftExtended CorrectlyRoundedLogBits(std::uint64_t significand, int exponent) {
   Normalise(significand, exponent);
+  if (significand == (std::uint64_t{1} << 63) && exponent == 0) {
+    return SoftExtended();  // ln 1 = +0
+  }
   if (const std::optional<SoftExtended> fast = FastLog(significand, exponent)) {
     return *fast;
   }
