@@ -153,6 +153,7 @@ class NaturalLogTest : public QObject {
   void nearATie_data();
   void nearATie();
   void matchesMpfr();
+  void fastPathWithinItsBound();
   void neighboursMatchMpfr_data();
   void neighboursMatchMpfr();
   void nearOneAtRandomMatchesMpfr();
@@ -322,6 +323,37 @@ void NaturalLogTest::matchesMpfr() {
     QVERIFY2(SameBits(text::detail::CorrectlyRoundedLogBits(x.significand, x.exponent),
                       mpfr_reference::LogBits(x.significand, x.exponent)),
              Describe(x.significand, x.exponent).constData());
+  }
+}
+
+// The fast path's value lies within its proven bound, 2^-78 of the result, of MPFR's logarithm
+// to 256 bits, half the bound it rounds by: over the whole range, and above all near one, where
+// the result nears zero. A fault that the rounding would mostly hide still breaks the bound.
+void NaturalLogTest::fastPathWithinItsBound() {
+  std::vector<Argument> arguments = Arguments();
+  std::mt19937_64 random(78);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t distance = (random() >> 7) >> (random() % 57);  // below 2^57
+    arguments.push_back({(std::uint64_t{1} << 63) | (distance >> 1), 0});
+    arguments.push_back({std::uint64_t{0} - distance, -1});
+  }
+  for (const Argument& x : arguments) {
+    if (x.significand == 0 || (x.significand == std::uint64_t{1} << 63 && x.exponent == 0)) {
+      continue;
+    }
+    const text::detail::FastLogValue fast =
+        text::detail::FastLogBeforeRounding(x.significand, x.exponent);
+    Mpfr value;
+    mpfr_set_d(value.get(), fast.high, MPFR_RNDN);
+    mpfr_add_d(value.get(), value.get(), fast.low, MPFR_RNDN);  // exact in 256 bits
+    Mpfr log;
+    mpfr_set_uj(log.get(), x.significand, MPFR_RNDN);
+    mpfr_mul_2si(log.get(), log.get(), x.exponent - 63, MPFR_RNDN);
+    mpfr_log(log.get(), log.get(), MPFR_RNDN);
+    const double errorBits = RelativeErrorBits(value.get(), log.get());
+    QVERIFY2(
+        errorBits <= -78 && std::exp2(errorBits) <= text::detail::kFastLogBound / 2,
+        (Describe(x.significand, x.exponent) + ": 2^" + QByteArray::number(errorBits)).constData());
   }
 }
 

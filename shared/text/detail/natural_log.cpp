@@ -141,12 +141,11 @@ constexpr double kThirdLow = 0x1.5555555555555p-56;
 // So ln x lies within 2^-77 |v'| (twice the bound, less a margin for v''s rounding to its high
 // part, and for that of low -+ the bound, both below 2^-52 of it) of v', and v' - 2^-77 |v'| and
 // v' + 2^-77 |v'| round to the same extended value only when ln x does: correct rounding is
-// monotonic. The interval is 2^-12 ulp wide at most, so all but 1 in 4000 arguments settle.
-constexpr double kRelativeBound = 0x1p-77;
+// monotonic: kFastLogBound. The interval is 2^-12 ulp wide at most, so all but 1 in 4000
+// arguments settle.
 
-// ln(significand * 2^(exponent - 63)), significand normalised, x != 1; no value when the bound
-// leaves the rounding open.
-std::optional<SoftExtended> FastLog(std::uint64_t significand, int exponent) {
+// ln(significand * 2^(exponent - 63)) as a double-double, significand normalised, x != 1.
+DoubleDouble FastLogDoubleDouble(std::uint64_t significand, int exponent) {
   const Reduced x = Reduce(significand, exponent);
   const double a = x.t.high;
   const double b = x.t.low;
@@ -174,9 +173,13 @@ std::optional<SoftExtended> FastLog(std::uint64_t significand, int exponent) {
   Accumulate(sum, tail);
   Accumulate(sum, x.k * kLn2Low);
   sum.low += x.row.logLow + b - 0.5 * square.low - a * b + cubic.low;
-  const DoubleDouble result = TwoSum(sum.high, sum.low);
+  return TwoSum(sum.high, sum.low);
+}
 
-  const double bound = kRelativeBound * std::fabs(result.high);
+// The same rounded to extended; no value when the bound leaves the rounding open.
+std::optional<SoftExtended> FastLog(std::uint64_t significand, int exponent) {
+  const DoubleDouble result = FastLogDoubleDouble(significand, exponent);
+  const double bound = kFastLogBound * std::fabs(result.high);
   const SoftExtended below = RoundedSum(result.high, result.low - bound);
   const SoftExtended above = RoundedSum(result.high, result.low + bound);
   if (!SameValue(below, above)) {
@@ -353,6 +356,12 @@ Extended CorrectlyRoundedLog(Extended x) {
 #else
   return result;
 #endif
+}
+
+FastLogValue FastLogBeforeRounding(std::uint64_t significand, int exponent) {
+  Normalise(significand, exponent);
+  const DoubleDouble value = FastLogDoubleDouble(significand, exponent);
+  return {value.high, value.low};
 }
 
 SoftExtended ExactLogBits(std::uint64_t significand, int exponent, std::size_t firstPrecision) {

@@ -24,4 +24,15 @@ constexpr std::size_t kFirstExactPrecision = 192;
 SoftExtended ExactLogBits(std::uint64_t significand, int exponent,
                           std::size_t firstPrecision = kFirstExactPrecision);
 
+// The fast path's value v' before its rounding lies within 2^-78 |ln x| of ln x (the proof is in
+// natural_log.cpp), and so within kFastLogBound |v'|: it rounds every value so near v'.
+inline constexpr double kFastLogBound = 0x1p-77;
+
+// v' as high + low, for x != 1; for the tests, which check its bound.
+struct FastLogValue {
+  double high;
+  double low;
+};
+FastLogValue FastLogBeforeRounding(std::uint64_t significand, int exponent);
+
 }  // namespace text::detail
