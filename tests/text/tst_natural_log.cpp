@@ -326,9 +326,10 @@ void NaturalLogTest::matchesMpfr() {
   }
 }
 
-// The fast path's value lies within its proven bound, 2^-78 of the result, of MPFR's logarithm
-// to 256 bits, half the bound it rounds by: over the whole range, and above all near one, where
-// the result nears zero. A fault that the rounding would mostly hide still breaks the bound.
+// The fast path's value lies within half the bound it is rounded with (as its proof says) of
+// MPFR's logarithm to 256 bits: over the whole range, and above all near one, where the result
+// nears zero and the bound shrinks with it. A fault that the rounding would mostly hide still
+// breaks the bound.
 void NaturalLogTest::fastPathWithinItsBound() {
   std::vector<Argument> arguments = Arguments();
   std::mt19937_64 random(78);
@@ -343,17 +344,19 @@ void NaturalLogTest::fastPathWithinItsBound() {
     }
     const text::detail::FastLogValue fast =
         text::detail::FastLogBeforeRounding(x.significand, x.exponent);
-    Mpfr value;
-    mpfr_set_d(value.get(), fast.high, MPFR_RNDN);
-    mpfr_add_d(value.get(), value.get(), fast.low, MPFR_RNDN);  // exact in 256 bits
+    Mpfr error;
+    mpfr_set_d(error.get(), fast.high, MPFR_RNDN);
+    mpfr_add_d(error.get(), error.get(), fast.low, MPFR_RNDN);  // exact in 256 bits
     Mpfr log;
     mpfr_set_uj(log.get(), x.significand, MPFR_RNDN);
     mpfr_mul_2si(log.get(), log.get(), x.exponent - 63, MPFR_RNDN);
     mpfr_log(log.get(), log.get(), MPFR_RNDN);
-    const double errorBits = RelativeErrorBits(value.get(), log.get());
-    QVERIFY2(
-        errorBits <= -78 && std::exp2(errorBits) <= text::detail::kFastLogBound / 2,
-        (Describe(x.significand, x.exponent) + ": 2^" + QByteArray::number(errorBits)).constData());
+    mpfr_sub(error.get(), error.get(), log.get(), MPFR_RNDN);
+    mpfr_abs(error.get(), error.get(), MPFR_RNDN);
+    QVERIFY2(mpfr_cmp_d(error.get(), fast.bound / 2) <= 0,
+             (Describe(x.significand, x.exponent) + ": " +
+              QByteArray::number(mpfr_get_d(error.get(), MPFR_RNDN) / fast.bound) + " of the bound")
+                 .constData());
   }
 }
 

@@ -23,9 +23,10 @@ namespace {
 
 // The logarithm is first computed fast in double-double arithmetic, with an error bound relative
 // to the result; when the whole interval of the bound rounds to one extended value, that value is
-// the correctly rounded result. Otherwise (a result within about 2^-13 of an ulp of a rounding
-// boundary, some 1 in 8000 arguments, near 1 as elsewhere) it is computed again exactly enough,
-// in wide fixed-point integers, as often as needed with twice the bits.
+// the correctly rounded result. Otherwise (a result within 2^-16 of an ulp of a rounding
+// boundary, or near 1 within a bound that shrinks with the distance to 1: rarely, see
+// FastLogWithBound) it is computed again exactly enough, in wide fixed-point integers, as often
+// as needed with twice the bits.
 
 struct DoubleDouble {
   double high;
@@ -82,6 +83,7 @@ struct Reduced {
   int k;
   const LogTableEntry& row;
   DoubleDouble t;
+  bool nearOne;
 };
 
 constexpr LogTableEntry kNoRow{1u << 16, 0, 0};
@@ -89,10 +91,10 @@ constexpr LogTableEntry kNoRow{1u << 16, 0, 0};
 Reduced Reduce(std::uint64_t significand, int exponent) {
   if (exponent == 0 && (significand >> 56) == 0x80) {  // x in [1, 1 + 2^-7)
     return {0, kNoRow,
-            ExactDoubleDouble({0, significand - (std::uint64_t{1} << 63)}, false, 0x1p-63)};
+            ExactDoubleDouble({0, significand - (std::uint64_t{1} << 63)}, false, 0x1p-63), true};
   }
   if (exponent == -1 && (significand >> 57) == 0x7f) {  // x in [1 - 2^-7, 1)
-    return {0, kNoRow, ExactDoubleDouble({0, std::uint64_t{0} - significand}, true, 0x1p-64)};
+    return {0, kNoRow, ExactDoubleDouble({0, std::uint64_t{0} - significand}, true, 0x1p-64), true};
   }
   const LogTableEntry& row = kLogTable[(significand >> 56) & 127];
   // t * 2^79 = significand * R - 2^79 exactly, below 2^72 in magnitude.
@@ -101,51 +103,51 @@ Reduced Reduce(std::uint64_t significand, int exponent) {
   const bool negative = product < one;
   return {exponent, row,
           ExactDoubleDouble(negative ? Subtract(one, product) : Subtract(product, one), negative,
-                            0x1p-79)};
+                            0x1p-79),
+          false};
 }
 
 // 1/3 = kThirdHigh + kThirdLow + 2^-108 / 3.
 constexpr double kThirdHigh = 0x1.5555555555555p-2;
 constexpr double kThirdLow = 0x1.5555555555555p-56;
 
-// The fast result v' = ln x + e satisfies |e| <= 2^-78 |ln x|, shown below with u = 2^-53,
-// T = |t| and ln(1 + t) = t - t^2/2 + t^3/3 - t^4/4 + sum over n >= 5 of -(-t)^n / n. The parts
-// of v' are: k ln 2 + ln r (zero near 1), t = a + b with |b| <= u |a|, the square's part
-// -(a^2 + 2ab)/2, the cubic t^3 (1/3 - t/4) in double-double, the tail n = 5..13 in double.
-// Each rounds on its own (no contraction) in round to nearest, away from underflow and overflow
-// (|t| >= 2^-79, |x| < 2^16385), so that TwoSum and TwoProduct are exact.
-//
-// Errors as multiples of T (T <= 2^-7 near 1, T < 2^-7.99 with a row: both the tests show):
-// - series left off after t^13: below T^14 / 14 / (1 - T) <= 2^-94.7 T;
-// - square: b^2/2 left off and a b rounded, below u^2 T^2 <= 2^-113 T;
+// The fast value v' = ln x + e, and the bound it is rounded with. With u = 2^-53, T = |t| and
+// ln(1 + t) = t - t^2/2 + t^3/3 - t^4/4 + the sum over n >= 5 of -(-t)^n / n, v' is the sum of
+// k ln 2 + ln r (zero near 1), t = a + b (|b| <= u |a|), the square's part -(a^2 + 2ab)/2, the
+// cubic t^3 (1/3 - t/4) in double-double, and the tail n = 5..13 in double, each operation
+// rounded on its own to nearest, away from underflow and overflow (|t| >= 2^-79,
+// |x| < 2^16385), so that TwoSum and TwoProduct are exact. The parts of e:
+// - the series left off after t^13: below T^14 / 14 / (1 - T) <= 2^-66.8 T^5 (T <= 2^-7);
+// - square: b^2/2 left off and a b rounded: below 1.5 u^2 T^2 <= 2^-112 T;
 // - cubic: t^3 as a double-double to 21 u^2 T^3 (3 a b^2 + b^3 left off, four roundings of
 //   parts below 5 u T^3), 1/3 - t/4 to 2^-105.5 (1/3's rest and two roundings), their product
-//   to 8 u^2 T^3: in all below 2^-100 T^3 <= 2^-114 T;
-// - tail: the Horner sum of degree 8 in a, all of whose terms after 1/5 together weigh below
-//   2^-9 of it, to 16 roundings of terms summing to 0.2014 (its relative error 16.3 u), its
-//   coefficients to u each, a^5 from three roundings and one rounding of the product: the
-//   computed tail is within 22.5 u of its value at a, which lies within 1.008 u T^5 (a's
-//   distance b times the derivative) of its value at t, which weighs below 0.2014 T^5; in all
-//   below 5.6 u T^5 = 2^-50.5 T^5: 2^-78.5 T near 1 and 2^-82.5 T (below 2^-90.4) with a row;
-// - the sum: six additions by TwoSum, exact, their errors and the five low parts (each below
+//   to 10 u^2 T^3 (one part left off, four roundings): in all below 2^-100 T^3 <= 2^-114 T;
+// - tail: its Horner sum of degree 8 in a, whose terms add to at most 0.2014 and its value to
+//   at least 0.1986, is within 16.3 u of its value (16 roundings), its coefficients add u, a^5
+//   from three roundings and the product one more: the computed tail lies within 22.5 u of its
+//   value at a, which lies within 1.008 u T^5 (a's distance |b| times the derivative) of its
+//   value at t, which is below 0.2014 T^5; in all below 5.6 u T^5 = 2^-50.5 T^5;
+// - the sum: six additions by TwoSum, exact; their errors and the five low parts (each below
 //   u H, with H the largest term or partial sum) summed in eleven roundings of partial sums
 //   below 12 u H: below 132 u^2 H <= 2^-98.9 H;
-// - a row's logarithm within 2^-107 of its value (the tests check each), below 2^-107.5;
-// - k ln 2: kLn2High k exact, kLn2Low within 2^-93 of ln 2 - kLn2High, k kLn2Low rounded to
-//   u 2^-39.1 |k|: below 2^-91.5 |k|.
-// Near 1 (k = 0, no row, H <= 1.01 T) e is below 2^-78.49 T, and |ln x| >= T (1 - 2^-8). Elsewhere
-// |ln x| >= ln(1 + 2^-7) > 2^-7.01, and for k >= 1 |ln x| >= k ln 2, for k <= -2 above |k| ln 2 /
-// 2, with H <= 0.694 |k| + 0.71: e is below 2^-90.4 + 2^-91.5 |k| + 2^-99.4 (0.98 |k| + 1), at most
-// 2^-82.8 |ln x|.
+// - a row's logarithm within 2^-107 of its value (the tests check each row): below 2^-107.5;
+// - k ln 2: kLn2High k exact (37 bits times |k| < 2^15), kLn2Low within 2^-93 of
+//   ln 2 - kLn2High (the tests check it), k kLn2Low rounded to u 2^-39.1 |k|: below 2^-91.5 |k|.
+// Near 1 (T <= 2^-7, k = 0, no row, H <= 1.01 T), e is below (2^-50.5 T^4 + 2^-98.9) T, and
+// |ln x| >= T (1 - 2^-8): |e| <= (2^-50.4 T^4 + 2^-98.8) |ln x|. Elsewhere T < 2^-7.99, so the
+// tail is below 2^-90.4, and |ln x| >= ln(1 + 2^-7) > 2^-7.01; for k >= 1 |ln x| >= k ln 2, for
+// k <= -2 |ln x| >= |k| ln 2 / 2, with H <= 0.694 |k| + 0.71. So e is below 2^-90.4 +
+// 2^-91.5 |k| + 2^-98.9 (0.694 |k| + 0.71): |e| <= 2^-82.8 |ln x|.
 //
-// So ln x lies within 2^-77 |v'| (twice the bound, less a margin for v''s rounding to its high
-// part, and for that of low -+ the bound, both below 2^-52 of it) of v', and v' - 2^-77 |v'| and
-// v' + 2^-77 |v'| round to the same extended value only when ln x does: correct rounding is
-// monotonic: kFastLogBound. The interval is 2^-12 ulp wide at most, so all but 1 in 4000
-// arguments settle.
-
-// ln(significand * 2^(exponent - 63)) as a double-double, significand normalised, x != 1.
-DoubleDouble FastLogDoubleDouble(std::uint64_t significand, int exponent) {
+// The bound is more than twice that, relative to |v'|: near 1 (2^-49 a^4 + 2^-97) |v'|, where
+// a^4, computed, is at least T^4 (1 - 2^-50), elsewhere 2^-81 |v'|. Its own roundings, |ln x|
+// against |v'|, and the rounding of low -+ the bound take less than 2^-50 of it. So ln x lies
+// between v' - bound and v' + bound, and when both round to the same extended value, so does
+// ln x: rounding is monotonic. That interval holds a rounding boundary for at most 1 in 65000
+// arguments elsewhere, and near 1 for 1 in 4000 at T = 2^-7, 1 in 10^6 at T = 2^-9 and fewer
+// closer; left open are mostly logarithms really near a boundary, such as those of arguments
+// whose distance t from 1 has only a few bits, where t - t^2/2 may be a rounding boundary.
+FastLogValue FastLogWithBound(std::uint64_t significand, int exponent) {
   const Reduced x = Reduce(significand, exponent);
   const double a = x.t.high;
   const double b = x.t.low;
@@ -156,8 +158,9 @@ DoubleDouble FastLogDoubleDouble(std::uint64_t significand, int exponent) {
   factor.low += kThirdLow - 0.25 * b;
   DoubleDouble cubic = TwoProduct(cube.high, factor.high);
   cubic.low += cube.high * factor.low + cube.low * factor.high;
+  const double fourth = square.high * square.high;
   const double tail =
-      square.high * square.high * a *
+      fourth * a *
       (1.0 / 5 +
        a * (-1.0 / 6 +
             a * (1.0 / 7 +
@@ -173,15 +176,17 @@ DoubleDouble FastLogDoubleDouble(std::uint64_t significand, int exponent) {
   Accumulate(sum, tail);
   Accumulate(sum, x.k * kLn2Low);
   sum.low += x.row.logLow + b - 0.5 * square.low - a * b + cubic.low;
-  return TwoSum(sum.high, sum.low);
+  const DoubleDouble result = TwoSum(sum.high, sum.low);
+  const double relativeBound = x.nearOne ? 0x1p-49 * fourth + 0x1p-97 : 0x1p-81;
+  return {result.high, result.low, relativeBound * std::fabs(result.high)};
 }
 
-// The same rounded to extended; no value when the bound leaves the rounding open.
+// ln(significand * 2^(exponent - 63)), significand normalised, x != 1; no value when the bound
+// leaves the rounding open.
 std::optional<SoftExtended> FastLog(std::uint64_t significand, int exponent) {
-  const DoubleDouble result = FastLogDoubleDouble(significand, exponent);
-  const double bound = kFastLogBound * std::fabs(result.high);
-  const SoftExtended below = RoundedSum(result.high, result.low - bound);
-  const SoftExtended above = RoundedSum(result.high, result.low + bound);
+  const FastLogValue value = FastLogWithBound(significand, exponent);
+  const SoftExtended below = RoundedSum(value.high, value.low - value.bound);
+  const SoftExtended above = RoundedSum(value.high, value.low + value.bound);
   if (!SameValue(below, above)) {
     return std::nullopt;
   }
@@ -360,8 +365,7 @@ Extended CorrectlyRoundedLog(Extended x) {
 
 FastLogValue FastLogBeforeRounding(std::uint64_t significand, int exponent) {
   Normalise(significand, exponent);
-  const DoubleDouble value = FastLogDoubleDouble(significand, exponent);
-  return {value.high, value.low};
+  return FastLogWithBound(significand, exponent);
 }
 
 SoftExtended ExactLogBits(std::uint64_t significand, int exponent, std::size_t firstPrecision) {

@@ -24,14 +24,13 @@ constexpr std::size_t kFirstExactPrecision = 192;
 SoftExtended ExactLogBits(std::uint64_t significand, int exponent,
                           std::size_t firstPrecision = kFirstExactPrecision);
 
-// The fast path's value v' before its rounding lies within 2^-78 |ln x| of ln x (the proof is in
-// natural_log.cpp), and so within kFastLogBound |v'|: it rounds every value so near v'.
-inline constexpr double kFastLogBound = 0x1p-77;
-
-// v' as high + low, for x != 1; for the tests, which check its bound.
+// The fast path's value v' = high + low of ln x, and the bound it is rounded with: ln x lies
+// within half of it from v' (the proof is in natural_log.cpp), and when v' -+ bound round to one
+// extended value, that is the result. For the tests, which check the bound; x != 1.
 struct FastLogValue {
   double high;
   double low;
+  double bound;
 };
 FastLogValue FastLogBeforeRounding(std::uint64_t significand, int exponent);
 
