@@ -42,7 +42,7 @@ struct Argument {
 
 // Seeded arguments over the whole range: subnormals, the ends of the range, powers of two,
 // whole distances as the pace model takes them, and many values just above and below one,
-// whose logarithms (near zero) the fast path leaves to the exact one.
+// whose logarithms come near zero.
 std::vector<Argument> Arguments() {
   std::mt19937_64 random(19);
   std::vector<Argument> arguments;
