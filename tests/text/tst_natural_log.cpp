@@ -207,12 +207,12 @@ void NaturalLogTest::lnTwoSplit() {
   int exponent = 0;
   const double fraction = std::frexp(text::detail::kLn2High, &exponent);
   const double scaled = std::ldexp(fraction, 37);
-  QCOMPARE(scaled, std::floor(scaled));
+  QVERIFY(scaled == std::floor(scaled));  // exactly: QCOMPARE compares doubles loosely
   Mpfr ln2;
   mpfr_const_log2(ln2.get(), MPFR_RNDN);
   Mpfr rest;
   mpfr_sub_d(rest.get(), ln2.get(), text::detail::kLn2High, MPFR_RNDN);
-  QCOMPARE(text::detail::kLn2Low, mpfr_get_d(rest.get(), MPFR_RNDN));
+  QCOMPARE(HexText(text::detail::kLn2Low), HexText(mpfr_get_d(rest.get(), MPFR_RNDN)));
   mpfr_sub_d(rest.get(), rest.get(), text::detail::kLn2Low, MPFR_RNDN);
   mpfr_abs(rest.get(), rest.get(), MPFR_RNDN);
   QVERIFY(mpfr_cmp_d(rest.get(), 0x1p-93) <= 0);
