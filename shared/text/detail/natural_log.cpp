@@ -140,13 +140,15 @@ constexpr double kThirdLow = 0x1.5555555555555p-56;
 // 2^-91.5 |k| + 2^-98.9 (0.694 |k| + 0.71): |e| <= 2^-82.8 |ln x|.
 //
 // The bound is more than twice that, relative to |v'|: near 1 (2^-49 a^4 + 2^-97) |v'|, where
-// a^4, computed, is at least T^4 (1 - 2^-50), elsewhere 2^-81 |v'|. Its own roundings, |ln x|
-// against |v'|, and the rounding of low -+ the bound take less than 2^-50 of it. So ln x lies
-// between v' - bound and v' + bound, and when both round to the same extended value, so does
-// ln x: rounding is monotonic. That interval holds a rounding boundary for at most 1 in 65000
-// arguments elsewhere, and near 1 for 1 in 4000 at T = 2^-7, 1 in 10^6 at T = 2^-9 and fewer
-// closer; left open are mostly logarithms really near a boundary, such as those of arguments
-// whose distance t from 1 has only a few bits, where t - t^2/2 may be a rounding boundary.
+// a^4, computed, is at least T^4 (1 - 2^-50), elsewhere 2^-81 |v'|; so |e| is below half of it.
+// Its own two roundings, |ln x| against |v'| (2^-78) and the rounding of low -+ the bound (at
+// most u |low| + u bound, with |low| <= u |high| and bound >= 2^-97 |high|) take less than 2^-8
+// of it. So ln x lies between v' - bound and v' + bound as computed, and when both round to
+// the same extended value, so does ln x: rounding is monotonic. That interval holds a rounding
+// boundary for at most 1 in 65000 arguments elsewhere, and near 1 for 1 in 4000 at T = 2^-7,
+// 1 in 10^6 at T = 2^-9 and fewer closer; left open are mostly logarithms really near a
+// boundary, such as those of arguments whose distance t from 1 has only a few bits, where
+// t - t^2/2 may be a rounding boundary.
 FastLogValue FastLogWithBound(std::uint64_t significand, int exponent) {
   const Reduced x = Reduce(significand, exponent);
   const double a = x.t.high;
