@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
-# Sourced after virtual_display.sh by the scripts that find controls by their accessible names
-# (accessible_control.py): a session bus of the script's own with accessibility switched on, so
-# that every program started after it registers with AT-SPI, as it would for a screen reader.
-#   open_accessibility_bus
+# Sourced after virtual_display.sh by the scripts that read the programs through AT-SPI
+# (accessible_control.py, the screen-reader listing): accessibility switched on as a screen reader
+# switches it on, so that every program started after it registers with AT-SPI.
+#   open_accessibility_bus       a session bus of the script's own, then switch_on_accessibility
+#   switch_on_accessibility      on the session bus the script already has (dbus-run-session)
 # The bus joins `pids` and ends with the script; the accessibility bus it starts ends with it.
 
 open_accessibility_bus() {
@@ -12,8 +13,16 @@ open_accessibility_bus() {
   wait_for 60 "the session bus to start" test -s "$address"
   DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
   export DBUS_SESSION_BUS_ADDRESS
-  # The first call starts the accessibility bus (D-Bus activation) and waits for its answer.
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null
+  switch_on_accessibility
+}
+
+# The first call starts the accessibility bus (at-spi-bus-launcher, by D-Bus activation) and
+# waits for its answer. A screen reader sets both properties; Qt's bridge comes up for either.
+switch_on_accessibility() {
+  local property
+  for property in IsEnabled ScreenReaderEnabled; do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" \
+      variant:boolean:true >/dev/null
+  done
 }

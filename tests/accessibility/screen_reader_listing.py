@@ -1,0 +1,203 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# Reads a running program's windows through AT-SPI, as a screen reader does, and prints what it
+# learns of every focusable control that shows (and of check boxes, radio buttons and menu
+# commands, which a screen reader reaches without the focus): role, name, description, the labels
+# it is labelled by, whether it is checked, and the text or the value with its range and step; a
+# table gives its headers and every cell.
+# Usage: screen_reader_listing.py PROCESS_ID [STEP...]
+# The steps run in order: "read" prints the listing; "press NAME" does the first action of the
+# showing control of that name (a button is pressed, a page tab shown), and the next "read" waits
+# until the listing has changed and holds still. Waits up to a minute for the program to register.
+# Debian's python3-pyatspi, for /usr/bin/python3.
+import sys
+import time
+
+import pyatspi
+
+LIMIT_SECONDS = 60
+
+
+# Controls read even where they take no focus: a screen reader reaches them all the same (by its
+# review keys or the pointer) and can press them.
+CHECKABLE = (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON)
+REACHABLE = CHECKABLE + (pyatspi.ROLE_MENU_ITEM,)
+
+
+class Gone(Exception):
+    """The program changed its windows while they were read: read again."""
+
+
+def quoted(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n") + '"'
+
+
+def number(value):
+    return str(int(value)) if value == int(value) else repr(value)
+
+
+def table_lines(node, indent):
+    table = node.queryTable()
+    lines = [f"{indent}  {table.nRows} rows, {table.nColumns} columns"]
+    headers = []
+    for column in range(table.nColumns):
+        header = table.getColumnHeader(column)
+        headers.append(header.name if header is not None else table.getColumnDescription(column))
+    lines.append(f"{indent}  headers: " + " | ".join(quoted(h) for h in headers))
+    rows = []
+    for row in range(table.nRows):
+        header = table.getRowHeader(row)
+        if row == 0 and header is not None and header.description:
+            lines.append(f"{indent}  row headers: {quoted(header.description)}")
+        cells = [table.getAccessibleAt(row, column) for column in range(table.nColumns)]
+        texts = [cell.name if cell is not None else "" for cell in cells]
+        lead = quoted(header.name) + ": " if header is not None else ""
+        rows.append((lead, texts))
+    if all(not text for _, texts in rows for text in texts):
+        lines.append(f"{indent}  every cell empty")
+    else:
+        lines += [f"{indent}  {lead}" + " | ".join(quoted(t) for t in texts) for lead, texts in rows]
+    return lines
+
+
+def control_lines(node, indent):
+    interfaces = pyatspi.listInterfaces(node)
+    line = f"{indent}{node.getRole().value_nick} {quoted(node.name)}"
+    if node.description:
+        line += f" description={quoted(node.description)}"
+    labels = [relation.getTarget(i) for relation in node.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+              for i in range(relation.getNTargets())]
+    if labels:
+        line += " labelled-by=" + ",".join(quoted(label.name) for label in labels)
+    if node.getRole() in CHECKABLE:
+        line += " checked" if node.getState().contains(pyatspi.STATE_CHECKED) else " unchecked"
+    if "Value" in interfaces:
+        value = node.queryValue()
+        line += (f" value={number(value.currentValue)}"
+                 f" range={number(value.minimumValue)}..{number(value.maximumValue)}"
+                 f" step={number(value.minimumIncrement)}")
+    if "Text" in interfaces:
+        line += f" text={quoted(node.queryText().getText(0, -1))}"
+    lines = [line]
+    if "Table" in interfaces:
+        lines += table_lines(node, indent)
+    return lines
+
+
+def listing(node, indent=""):
+    """The lines for node and the showing, focusable controls below it; a window (a child of the
+    application) is named, with its controls below it."""
+    try:
+        state = node.getState()
+        if not state.contains(pyatspi.STATE_SHOWING):
+            return []
+        role = node.getRole()
+        lines = []
+        if node.parent is not None and node.parent.getRole() == pyatspi.ROLE_APPLICATION:
+            lines.append(f"{indent}window {quoted(node.name)}")
+            indent += "  "
+        elif state.contains(pyatspi.STATE_FOCUSABLE) or role in REACHABLE:
+            lines += control_lines(node, indent)
+        if role == pyatspi.ROLE_TABLE:
+            return lines  # its cells are in its own lines
+        for child in list(node):
+            if child is not None:
+                lines += listing(child, indent)
+        return lines
+    except Gone:
+        raise
+    except Exception as error:
+        raise Gone() from error
+
+
+def application(process_id):
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.get_process_id() == process_id and app.childCount > 0:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def showing_named(node, name):
+    if node.name == name and node.getState().contains(pyatspi.STATE_SHOWING):
+        return node
+    for child in list(node):
+        found = showing_named(child, name) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
+def current_listing(process_id):
+    app = application(process_id)
+    if app is None:
+        return None
+    try:
+        lines = listing(app)
+    except Gone:
+        return None
+    return lines or None
+
+
+def wait_for_listing(process_id, unlike, deadline):
+    """A listing unlike the given one, read twice alike in a row."""
+    last = None
+    while True:
+        now = current_listing(process_id)
+        if now is not None and now == last and now != unlike:
+            return now
+        if time.monotonic() >= deadline:
+            return None
+        last = now
+        time.sleep(0.1)
+
+
+def press(process_id, name, deadline):
+    while time.monotonic() < deadline:
+        app = application(process_id)
+        try:
+            control = showing_named(app, name) if app is not None else None
+            if control is not None:
+                control.queryAction().doAction(0)
+                return True
+        except Exception:
+            pass
+        time.sleep(0.1)
+    return False
+
+
+def main():
+    if len(sys.argv) < 2:
+        print("usage: screen_reader_listing.py PROCESS_ID [read | press NAME]...", file=sys.stderr)
+        return 2
+    process_id, steps = int(sys.argv[1]), sys.argv[2:]
+    previous = None
+    while steps:
+        step = steps.pop(0)
+        deadline = time.monotonic() + LIMIT_SECONDS
+        if step == "read":
+            lines = wait_for_listing(process_id, previous, deadline)
+            if lines is None:
+                print(f"gave up after {LIMIT_SECONDS}s waiting for a new listing of process "
+                      f"{process_id}", file=sys.stderr)
+                return 1
+            print("\n".join(lines))
+            previous = lines
+        elif step == "press" and steps:
+            name = steps.pop(0)
+            if not press(process_id, name, deadline):
+                print(f"gave up after {LIMIT_SECONDS}s looking for a control named '{name}' "
+                      f"in process {process_id}", file=sys.stderr)
+                return 1
+            print(f"-- pressed {quoted(name)}")
+        else:
+            print(f"unknown step '{step}'", file=sys.stderr)
+            return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
