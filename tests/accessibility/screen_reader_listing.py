@@ -24,6 +24,15 @@ CHECKABLE = (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON)
 REACHABLE = CHECKABLE + (pyatspi.ROLE_MENU_ITEM,)
 
 
+def role_name(node):
+    """The role's name as the AT-SPI library calls it; at-spi2-core 2.56 and later (Debian 13)
+    call the push button a "button", earlier ones "push-button": the older name is kept."""
+    role = node.getRole()
+    if int(role) == int(pyatspi.ROLE_PUSH_BUTTON):
+        return "push-button"
+    return role.value_nick
+
+
 class Gone(Exception):
     """The program changed its windows while they were read: read again."""
 
@@ -62,7 +71,7 @@ def table_lines(node, indent):
 
 def control_lines(node, indent):
     interfaces = pyatspi.listInterfaces(node)
-    line = f"{indent}{node.getRole().value_nick} {quoted(node.name)}"
+    line = f"{indent}{role_name(node)} {quoted(node.name)}"
     if node.description:
         line += f" description={quoted(node.description)}"
     labels = [relation.getTarget(i) for relation in node.getRelationSet()
