@@ -37,6 +37,11 @@ listing() {  # program name, client steps...
   listing Gorvane read
 } >"$work/listing"
 
+# A control without a name is silent to a screen reader, whatever the expected listing says.
+if grep -E '^ *[a-z-]+ ""' "$work/listing" >&2; then
+  echo "these controls have no name" >&2
+  exit 1
+fi
 if ! diff -u "$expected" "$work/listing" >"$work/differences"; then
   echo "The screen reader reads other than $expected expects:" >&2
   cat "$work/differences" >&2
