@@ -1,7 +1,12 @@
 # SPDX-License-Identifier: MIT
-# Warnings and sanitizer flags shared by every target of ours.
+# Warnings, build-path mapping and sanitizer flags shared by every target of ours.
 function(suite_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # The folders the suite is checked out and built in stay out of the binaries (__FILE__, debug
+  # information, and the build id computed over both), so that a build elsewhere gives the same
+  # bytes. The later map wins where the build folder lies inside the source folder.
+  target_compile_options(${target} PRIVATE -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                                           -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
   if(SUITE_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
                                              -fno-omit-frame-pointer)
