@@ -4,6 +4,10 @@
 # that a Debian package carries. Everything of one program goes to the install component named
 # after it, so that each program can be packaged on its own.
 include(GNUInstallDirs)
+# The folders an install makes are open to read, whatever the umask of the one who installs or
+# packs (CPack takes the same modes).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 find_program(SUITE_RSVG_CONVERT rsvg-convert REQUIRED)  # Debian: librsvg2-bin
 find_program(SUITE_GZIP gzip REQUIRED)

@@ -19,6 +19,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${suite_host}/")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# One commit gives the same bytes wherever and whenever it is packed: the packages' times come from
+# the last commit (SuitePackageTime.cmake); the modes of their folders come from the install rules
+# and those of the outer archive's members are set afterwards (SuitePackageModes.cmake), neither
+# from the packer's umask. CPack itself writes the archives' members in order, owned by root.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/SuitePackageTime.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SuitePackageModes.cmake)
+set(CPACK_SUITE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_SUITE_CHANGELOG ${PROJECT_SOURCE_DIR}/desktop/changelog.in)
 # The libraries the binaries link come from dpkg-shlibdeps (Debian: dpkg-dev). What it cannot see:
 # the fonts the windows ask for by name (Liberation Sans for every window, DejaVu Sans for the
 # about dialog's title), and Qt's own translations, which give the context menus in the user's
