@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QPoint>
+#include <QRegion>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,8 @@ struct Surface {
 
 }  // namespace
 
-DrawnContrast MeasureDrawnText(const QImage& picture, const QRect& wanted, const QRect& skipped) {
+DrawnContrast MeasureDrawnText(const QImage& picture, const QRect& wanted, const QRect& skipped,
+                               const QRegion& faceOnly) {
   const QImage image = picture.convertToFormat(QImage::Format_RGB32);
   const QRect area = wanted.intersected(image.rect());
   DrawnContrast result;
@@ -118,6 +120,7 @@ DrawnContrast MeasureDrawnText(const QImage& picture, const QRect& wanted, const
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
       if (background[index(x, y)] || skipped.contains(x, y)) continue;
+      if (!faceOnly.isEmpty() && !faceOnly.contains(QPoint(x, y))) continue;
       int up = y - 1;
       while (up >= area.top() && !background[index(x, up)]) --up;
       int down = y + 1;

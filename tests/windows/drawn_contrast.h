@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 // How well a text reads as drawn: the contrast between the pixels of its glyphs and what is drawn
@@ -21,6 +22,7 @@ struct DrawnContrast {
 // gradient); every other pixel belongs to a glyph and is seen on the background nearest to it.
 // The text on each surface (the field, the selection) reads as well as its best glyph pixel, the
 // one a glyph covers in full, and the text as well as it reads on its worst surface.
-// Pixels in the skipped rectangle (a text cursor) are no glyph's.
+// Pixels in the skipped rectangle (a text cursor) are no glyph's; where a face is given (a text
+// drawn over copies of itself), only its pixels are.
 DrawnContrast MeasureDrawnText(const QImage& picture, const QRect& area,
-                               const QRect& skipped = QRect());
+                               const QRect& skipped = QRect(), const QRegion& faceOnly = QRegion());

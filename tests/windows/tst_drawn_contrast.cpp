@@ -47,7 +47,27 @@ struct TextArea {
   QString name;
   QRect area;    // in the top-level window's coordinates
   QRect cursor;  // the text cursor drawn in it, if any
+  QRegion face;  // where only some pixels are the text's own (a raised text's face), those
 };
+
+// The pixels a raised text's face covers in full: its light and shadow copies beside it are no
+// text to read.
+QRegion FaceOf(const about::Label3D& label) {
+  QImage shape(label.size(), QImage::Format_RGB32);
+  shape.fill(Qt::white);
+  QPainter painter(&shape);
+  painter.setFont(label.font());
+  painter.setPen(Qt::black);
+  painter.drawText(shape.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, label.text());
+  painter.end();
+  QRegion face;
+  for (int y = 0; y < shape.height(); ++y) {
+    for (int x = 0; x < shape.width(); ++x) {
+      if (qGray(shape.pixel(x, y)) < 32) face += QRect(x, y, 1, 1);
+    }
+  }
+  return face;
+}
 
 QString NameOf(const QWidget& widget) {
   for (const QWidget* w = &widget; w != nullptr; w = w->parentWidget()) {
@@ -150,7 +170,11 @@ QList<TextArea> TextAreasOf(QWidget& top) {
         const QPoint middle = widget->mapTo(&top, QPoint(at.center().x(), at.top()));
         cursor = QRect(middle.x() - 1, middle.y(), 3, at.height());
       }
-      areas.append({name, seen, cursor});
+      QRegion face;
+      if (const auto* label = qobject_cast<const about::Label3D*>(widget)) {
+        face = FaceOf(*label).translated(widget->mapTo(&top, QPoint(0, 0)));
+      }
+      areas.append({name, seen, cursor, face});
     }
   }
   return areas;
@@ -293,7 +317,7 @@ void DrawnContrastTest::measure(const QString& where, QWidget& top) {
   for (const TextArea& text : texts) {
     QString name = where + QLatin1Char(' ') + text.name;
     if (const int earlier = seen[name]++; earlier > 0) name += QStringLiteral(" #%1").arg(earlier);
-    rows_.append({name, MeasureDrawnText(picture, text.area, text.cursor)});
+    rows_.append({name, MeasureDrawnText(picture, text.area, text.cursor, text.face)});
     if (show) {
       qInfo("%s: %.2f %s on %s", qPrintable(name), rows_.last().drawn.ratio,
             qPrintable(rows_.last().drawn.text.name()),
