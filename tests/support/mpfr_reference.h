@@ -14,13 +14,13 @@
 
 namespace mpfr_reference {
 
-// An MPFR number of extended precision, released on every path out.
-class ExtendedMpfr {
+// An MPFR number, of extended precision unless told otherwise, released on every path out.
+class Mpfr {
  public:
-  ExtendedMpfr() { mpfr_init2(value_, 64); }
-  ~ExtendedMpfr() { mpfr_clear(value_); }
-  ExtendedMpfr(const ExtendedMpfr&) = delete;
-  ExtendedMpfr& operator=(const ExtendedMpfr&) = delete;
+  explicit Mpfr(mpfr_prec_t precision = 64) { mpfr_init2(value_, precision); }
+  ~Mpfr() { mpfr_clear(value_); }
+  Mpfr(const Mpfr&) = delete;
+  Mpfr& operator=(const Mpfr&) = delete;
   mpfr_ptr get() { return value_; }
 
  private:
@@ -30,8 +30,8 @@ class ExtendedMpfr {
 // ln(significand * 2^(exponent - 63)) for a finite positive value; the significand need not be
 // normalised (subnormals).
 inline text::SoftExtended LogBits(std::uint64_t significand, int exponent) {
-  ExtendedMpfr argument;
-  ExtendedMpfr result;
+  Mpfr argument;
+  Mpfr result;
   // Exact: 64 bits into 64 bits, then a power of two.
   mpfr_set_uj(argument.get(), significand, MPFR_RNDN);
   mpfr_mul_2si(argument.get(), argument.get(), exponent - 63, MPFR_RNDN);

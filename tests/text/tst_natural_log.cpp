@@ -93,17 +93,13 @@ QByteArray MismatchAt(Argument x) {
   return Describe(x.significand, x.exponent);
 }
 
-// An MPFR number of the given precision, released on every path out.
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t precision = 256) { mpfr_init2(value_, precision); }
-  ~Mpfr() { mpfr_clear(value_); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  mpfr_ptr get() { return value_; }
+// The precision the fast path's values are checked at.
+constexpr mpfr_prec_t kWide = 256;
 
- private:
-  mpfr_t value_;
+// A number of that precision.
+class Mpfr : public mpfr_reference::Mpfr {
+ public:
+  explicit Mpfr(mpfr_prec_t precision = kWide) : mpfr_reference::Mpfr(precision) {}
 };
 
 // log2 |a - b| / |b|, for 256-bit values.
