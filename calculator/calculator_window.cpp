@@ -163,8 +163,7 @@ void CalculatorWindow::createConverterControls() {
   // Silver shows that the program fills the field; on a dark desktop, where the text is light,
   // a darker grey, so that the answer still reads.
   QPalette silver = resultField_->palette();
-  for (const QPalette::ColorGroup group :
-       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+  for (const QPalette::ColorGroup group : controls::kColourGroups) {
     silver.setColor(
         group, QPalette::Base,
         controls::ReadableAgainst(QColor(0xc0, 0xc0, 0xc0), silver.color(group, QPalette::Text)));

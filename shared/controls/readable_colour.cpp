@@ -67,8 +67,7 @@ QPalette::ColorGroup DrawnColourGroup(const QWidget& widget) {
 void SetReadableColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour,
                        QPalette::ColorRole background, double ratio) {
   QPalette colours = widget.palette();
-  for (const QPalette::ColorGroup group :
-       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+  for (const QPalette::ColorGroup group : kColourGroups) {
     colours.setColor(group, role, ReadableAgainst(colour, colours.color(group, background), ratio));
   }
   widget.setPalette(colours);

@@ -15,6 +15,10 @@ namespace controls {
 inline constexpr double kReadableContrast = 4.5;
 inline constexpr double kReadablePair = 6;
 
+// The colour groups a palette holds: a widget is drawn in one of them.
+inline constexpr QPalette::ColorGroup kColourGroups[] = {QPalette::Active, QPalette::Inactive,
+                                                         QPalette::Disabled};
+
 // The contrast ratio of two colours, from their relative luminance in sRGB: 1 for equal colours,
 // 21 for black on white.
 double ContrastRatio(const QColor& a, const QColor& b);

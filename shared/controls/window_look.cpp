@@ -17,9 +17,6 @@ namespace controls {
 
 namespace {
 
-constexpr QPalette::ColorGroup kColourGroups[] = {QPalette::Active, QPalette::Inactive,
-                                                  QPalette::Disabled};
-
 // Each text colour with the background it is drawn on.
 constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kTextPairs[] = {
     {QPalette::WindowText, QPalette::Window},

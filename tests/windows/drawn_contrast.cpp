@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/controls/readable_colour.h"
+
 namespace {
 
 // A background runs along a line for at least this many pixels, as no stroke of a glyph of the
@@ -28,19 +30,8 @@ constexpr double kOneSurface = 1.3;
 constexpr int kLeastGlyphPixels = 4;
 constexpr double kLeastGlyphShare = 0.1;
 
-double RelativeLuminance(QRgb pixel) {
-  const auto linear = [](int value) {
-    const double channel = value / 255.0;
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
-         0.0722 * linear(qBlue(pixel));
-}
-
 double Contrast(QRgb a, QRgb b) {
-  const double la = RelativeLuminance(a);
-  const double lb = RelativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  return controls::ContrastRatio(QColor(a), QColor(b));
 }
 
 struct Surface {

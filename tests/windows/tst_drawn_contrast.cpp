@@ -312,17 +312,11 @@ void DrawnContrastTest::measure(const QString& where, QWidget& top) {
   QApplication::processEvents();
   const QImage picture = top.grab().toImage();
   const QList<TextArea> texts = TextAreasOf(top);
-  const bool show = qEnvironmentVariableIsSet("CONTRAST_SHOW");
   QHash<QString, int> seen;  // texts of one name are told apart by their number
   for (const TextArea& text : texts) {
     QString name = where + QLatin1Char(' ') + text.name;
     if (const int earlier = seen[name]++; earlier > 0) name += QStringLiteral(" #%1").arg(earlier);
     rows_.append({name, MeasureDrawnText(picture, text.area, text.cursor, text.face)});
-    if (show) {
-      qInfo("%s: %.2f %s on %s", qPrintable(name), rows_.last().drawn.ratio,
-            qPrintable(rows_.last().drawn.text.name()),
-            qPrintable(rows_.last().drawn.background.name()));
-    }
   }
   // To look at: each picture, and a copy with the measured areas framed.
   if (const QString folder = qEnvironmentVariable("CONTRAST_PICTURES"); !folder.isEmpty()) {
