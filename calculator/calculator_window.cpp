@@ -275,7 +275,7 @@ void CalculatorWindow::connectHandlers() {
   connect(valueField_, &QLineEdit::textChanged, this, &CalculatorWindow::convert);
 
   connect(closeCommand_, &QAction::triggered, this, &QWidget::close);
-  connect(aboutCommand_, &QAction::triggered, this, &shell::ShowAboutDialog);
+  shell::ConnectAboutCommand(*aboutCommand_);
 }
 
 SpeedMode CalculatorWindow::speedMode() const {

@@ -77,7 +77,7 @@ FatPercentWindow::FatPercentWindow(const text::TextSettings& settings, QWidget* 
   connect(energyField_, &QLineEdit::textChanged, this, &FatPercentWindow::showFatPercentage);
   connect(fatField_, &QLineEdit::textChanged, this, &FatPercentWindow::showFatPercentage);
   connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
-  connect(aboutCommand_, &QAction::triggered, this, &shell::ShowAboutDialog);
+  shell::ConnectAboutCommand(*aboutCommand_);
 }
 
 void FatPercentWindow::createInputRows() {

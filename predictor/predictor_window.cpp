@@ -86,7 +86,7 @@ PredictorWindow::PredictorWindow(const text::TextSettings& settings, QWidget* pa
   connect(this, &shell::MainWindow::activated, this, &PredictorWindow::writeTableHeader);
   connect(calculateButton_, &QPushButton::clicked, this, &PredictorWindow::showPredictions);
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-  connect(aboutCommand_, &QAction::triggered, this, &shell::ShowAboutDialog);
+  shell::ConnectAboutCommand(*aboutCommand_);
   connect(recordTime_, &controls::MaskedTimeEdit::leaveRefused, this,
           &shell::Application::ShowError);
   predictionTable_->setCellStyleHook(DistanceAndTimeInBold);

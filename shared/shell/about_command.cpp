@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shared/shell/about_command.h"
 
+#include <QAction>
+
 #include "shared/about/about_dialog.h"
 #include "shared/shell/application.h"
 
@@ -17,6 +19,10 @@ void ShowAboutDialog() {
   if (application != nullptr && application->aboutDialog() != nullptr) {
     application->aboutDialog()->exec();
   }
+}
+
+void ConnectAboutCommand(QAction& command) {
+  QObject::connect(&command, &QAction::triggered, &command, &ShowAboutDialog, Qt::QueuedConnection);
 }
 
 }  // namespace shell

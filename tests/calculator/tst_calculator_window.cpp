@@ -698,6 +698,8 @@ void CalculatorWindowTest::returnFromTheAboutBoxKeepsTheUnits() {
     aboutDialog->close();
   });
   closer.start(5);
+  QWidget* const focusedBefore = QApplication::focusWidget();
+  QVERIFY(focusedBefore != nullptr);
   if (byKeyboard) {
     // Alt highlights the menu bar's first item; Right moves to the about item.
     QTest::keyClick(f.windowHandle(), Qt::Key_Alt);
@@ -714,6 +716,9 @@ void CalculatorWindowTest::returnFromTheAboutBoxKeepsTheUnits() {
   QVERIFY(QTest::qWaitForWindowActive(&f));
   QTest::qWait(0);  // whatever the activation posted has run
 
+  // The keys go where they went before: opened with Alt and Enter, the menu bar must not keep
+  // the focus.
+  QCOMPARE(QApplication::focusWidget(), focusedBefore);
   QCOMPARE(SourceUnit(f)->currentText(), QStringLiteral("kg"));
   QCOMPARE(TargetUnit(f)->currentText(), QStringLiteral("kg"));
   QCOMPARE(Items(TargetUnit(f)), (QStringList{"lb", "kg"}));

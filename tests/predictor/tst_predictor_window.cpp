@@ -516,17 +516,21 @@ class TestPredictorWindow : public QObject {
     f.predictionTable()->setCell(3, 0, "overwritten");
     UrlCatcher catcher({"http", "https"});
     bool sawDialog = false;
-    QTimer::singleShot(0, [&] {
+    QTimer watcher;  // the command opens the dialog once the menu bar is done with the click
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
       QDialog* box = shell::Application::instance()->aboutDialog();
-      sawDialog = box->isVisible() && box->isModal();
+      if (!box->isVisible()) return;
+      watcher.stop();
+      sawDialog = box->isModal();
       QTest::keyClick(box, Qt::Key_Escape);
       QTest::mouseClick(box->findChild<about::LinkLabel*>("homePageLink"), Qt::LeftButton);
       sawDialog = sawDialog && box->isVisible();
       box->close();
     });
     const QRect item = f.form.menuBar()->actionGeometry(f.aboutCommand());
+    watcher.start(5);
     QTest::mouseClick(f.form.menuBar(), Qt::LeftButton, {}, item.center());
-    QVERIFY(sawDialog);
+    QTRY_VERIFY(sawDialog);
     QVERIFY(!shell::Application::instance()->aboutDialog()->isVisible());
     QCOMPARE(catcher.opened.size(), 1);
     QCOMPARE(catcher.opened.first().host(), QUrl::fromUserInput(about::HomePageAddress()).host());
