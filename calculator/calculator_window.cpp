@@ -17,6 +17,7 @@
 #include "shared/controls/computed_text.h"
 #include "shared/controls/elided_field.h"
 #include "shared/controls/etched_group_box.h"
+#include "shared/controls/followed_palette.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/controls/placed_edit.h"
 #include "shared/controls/placed_label.h"
@@ -162,13 +163,13 @@ void CalculatorWindow::createConverterControls() {
   resultField_->setFocusPolicy(Qt::ClickFocus);
   // Silver shows that the program fills the field; on a dark desktop, where the text is light,
   // a darker grey, so that the answer still reads.
-  QPalette silver = resultField_->palette();
-  for (const QPalette::ColorGroup group : controls::kColourGroups) {
-    silver.setColor(
-        group, QPalette::Base,
-        controls::ReadableAgainst(QColor(0xc0, 0xc0, 0xc0), silver.color(group, QPalette::Text)));
-  }
-  resultField_->setPalette(silver);
+  controls::FollowPalette(*resultField_, [](QPalette& silver) {
+    for (const QPalette::ColorGroup group : controls::kColourGroups) {
+      silver.setColor(group, QPalette::Base,
+                      controls::ReadableAgainst(QColor(0xc0, 0xc0, 0xc0),
+                                                silver.color(group, QPalette::Text)));
+    }
+  });
   targetUnit_ = PlaceUnitList(152, 216, StartupTargetUnitNames(), area);
   targetUnit_->setObjectName(QStringLiteral("targetUnit"));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shared/controls/readable_colour.h"
 
+#include "shared/controls/followed_palette.h"
+
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -66,11 +68,12 @@ QPalette::ColorGroup DrawnColourGroup(const QWidget& widget) {
 
 void SetReadableColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour,
                        QPalette::ColorRole background, double ratio) {
-  QPalette colours = widget.palette();
-  for (const QPalette::ColorGroup group : kColourGroups) {
-    colours.setColor(group, role, ReadableAgainst(colour, colours.color(group, background), ratio));
-  }
-  widget.setPalette(colours);
+  FollowPalette(widget, [=](QPalette& colours) {
+    for (const QPalette::ColorGroup group : kColourGroups) {
+      colours.setColor(group, role,
+                       ReadableAgainst(colour, colours.color(group, background), ratio));
+    }
+  });
 }
 
 }  // namespace controls

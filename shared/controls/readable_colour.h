@@ -34,7 +34,8 @@ QColor ReadableAgainst(const QColor& colour, const QColor& other, double ratio =
 QPalette::ColorGroup DrawnColourGroup(const QWidget& widget);
 
 // The widget's palette with a fixed colour of the design (a red title, a blue link) in a role,
-// in every colour group made to read against the given background role of the same group.
+// in every colour group made to read against the given background role of the same group, now
+// and after every change of the colours the widget inherits.
 void SetReadableColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour,
                        QPalette::ColorRole background, double ratio = kReadablePair);
 

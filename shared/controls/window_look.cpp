@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shared/controls/window_look.h"
 
+#include "shared/controls/followed_palette.h"
 #include "shared/controls/readable_colour.h"
 
 #include <QDialog>
@@ -114,12 +115,12 @@ void ApplyWindowLook(QWidget* window) {
 
   // The button face behind every text of the window, and so the button's text colour on it, in
   // each colour group.
-  QPalette palette = window->palette();
-  for (const QPalette::ColorGroup group : kColourGroups) {
-    palette.setColor(group, QPalette::Window, palette.color(group, QPalette::Button));
-    palette.setColor(group, QPalette::WindowText, palette.color(group, QPalette::ButtonText));
-  }
-  window->setPalette(palette);
+  FollowPalette(*window, [](QPalette& palette) {
+    for (const QPalette::ColorGroup group : kColourGroups) {
+      palette.setColor(group, QPalette::Window, palette.color(group, QPalette::Button));
+      palette.setColor(group, QPalette::WindowText, palette.color(group, QPalette::ButtonText));
+    }
+  });
   window->setAutoFillBackground(true);
   window->setFont(SuiteFont());
 

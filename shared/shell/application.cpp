@@ -8,6 +8,7 @@
 
 #include "shared/controls/suite_style.h"
 #include "shared/controls/window_look.h"
+#include "shared/shell/desktop_colours.h"
 #include "shared/shell/error_text.h"
 #include "shared/shell/menu_shortcut_filter.h"
 #include "shared/shell/program_title.h"
@@ -39,7 +40,7 @@ Application::Application(int& argc, char** argv, std::optional<QString> title)
   // Menus, message boxes and every window take the suite font unless they set their own.
   setFont(controls::SuiteFont());
   // Menus and message boxes too: their texts and selections must be as readable as the windows'.
-  setPalette(controls::ReadablePalette(palette()));
+  new DesktopColours(*this);
   installEventFilter(new MenuShortcutFilter(this));
 }
 
