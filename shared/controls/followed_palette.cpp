@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shared/controls/followed_palette.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPalette>
@@ -17,6 +18,11 @@ class PaletteFollower : public QObject {
  public:
   explicit PaletteFollower(QWidget& widget) : QObject(&widget), widget_(widget) {
     widget.installEventFilter(this);
+    // A window inherits the application's palette, and Qt tells only the application when that
+    // changes, not a window that sets colours of its own.
+    if (widget.isWindow() && QCoreApplication::instance() != nullptr) {
+      QCoreApplication::instance()->installEventFilter(this);
+    }
   }
 
   static PaletteFollower& Of(QWidget& widget) {
@@ -32,11 +38,13 @@ class PaletteFollower : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &widget_ && !applying_ &&
-        (event->type() == QEvent::PaletteChange ||
-         event->type() == QEvent::ApplicationPaletteChange)) {
-      apply();
-    }
+    if (applying_) return false;
+    const bool inherited = watched == &widget_
+                               ? event->type() == QEvent::PaletteChange ||
+                                     event->type() == QEvent::ApplicationPaletteChange
+                               : watched == QCoreApplication::instance() &&
+                                     event->type() == QEvent::ApplicationPaletteChange;
+    if (inherited) apply();
     return false;
   }
 

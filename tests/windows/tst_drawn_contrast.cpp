@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Every text of the three windows, the about dialog and the error box, measured in the pixels
 // drawn, against what is drawn behind it, under the colours the desktop hands over: the process
-// is started with a colour scheme that the qt6ct platform theme delivers, as on a desktop that
-// uses it (CONTRAST_SCHEME names the scheme file; empty: the style's own palette).
+// is started with a colour scheme that a platform theme delivers, as on a desktop that uses it,
+// and where a second scheme is named, the desktop switches to it while the windows are open and
+// back again (see desktop_scheme.h).
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +36,7 @@
 #include "shared/shell/application.h"
 #include "tests/support/named_part.h"
 #include "tests/support/program_windows.h"
+#include "tests/windows/desktop_scheme.h"
 #include "tests/windows/drawn_contrast.h"
 
 namespace {
@@ -208,14 +210,13 @@ QStringList SchemeColours(const QString& file) {
   return scheme.value(QStringLiteral("ColorScheme/active_colors")).toStringList();
 }
 
-QString SchemeFile() {
-  return QString::fromLocal8Bit(qgetenv("CONTRAST_SCHEME"));
-}
-
 }  // namespace
 
 class DrawnContrastTest : public QObject {
   Q_OBJECT
+
+ public:
+  explicit DrawnContrastTest(DesktopScheme& scheme) : scheme_(scheme) {}
 
  private slots:
   void initTestCase();
@@ -223,21 +224,43 @@ class DrawnContrastTest : public QObject {
   void everyTextReads();
 
  private:
+  void useScheme(const QString& scheme);
+  void switchScheme(const QString& scheme);
+  void measureInUse(Program program, QWidget& window, const QString& name);
   void measure(const QString& where, QWidget& top);
   void measureWhileBoxIsUp(const QString& where, QWidget& window,
                            const std::function<void()>& open);
 
+  DesktopScheme& scheme_;
   double threshold_ = kReadable;
   struct Row {
     QString name;
     DrawnContrast drawn;
+    double threshold;
   };
   QList<Row> rows_;
 };
 
+// The threshold for the scheme now in use, which its own text pairs may keep a text below.
+void DrawnContrastTest::useScheme(const QString& scheme) {
+  threshold_ = std::min(kReadable, BestOwnPair(QApplication::palette()));
+  qInfo("scheme %s: texts must read at %.2f:1", qPrintable(scheme.isEmpty() ? "default" : scheme),
+        threshold_);
+}
+
+// Switches the desktop's scheme while a window is open, and waits until Qt has handed the
+// program the new scheme's colours.
+void DrawnContrastTest::switchScheme(const QString& scheme) {
+  const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Window);
+  scheme_.switchTo(scheme);
+  QTRY_VERIFY_WITH_TIMEOUT(
+      QApplication::palette().color(QPalette::Active, QPalette::Window) != face, 20000);
+  useScheme(scheme);
+}
+
 void DrawnContrastTest::initTestCase() {
-  const QString file = SchemeFile();
-  if (!file.isEmpty()) {
+  const QString file = scheme_.startScheme();
+  if (scheme_.desktop() == DesktopScheme::Desktop::Qt6ct && !file.isEmpty()) {
     // The scheme came through the platform theme, or this run would test the style's colours.
     const QStringList colours = SchemeColours(file);
     QVERIFY2(colours.size() > QPalette::Base, qPrintable(file));
@@ -247,11 +270,8 @@ void DrawnContrastTest::initTestCase() {
     QCOMPARE(palette.color(QPalette::Active, QPalette::Base),
              QColor(colours[QPalette::Base].trimmed()));
   }
-  threshold_ = std::min(kReadable, BestOwnPair(QApplication::palette()));
-  qInfo("scheme %s: texts must read at %.2f:1", qPrintable(file.isEmpty() ? "default" : file),
-        threshold_);
+  useScheme(file);
 
-  // What a user sees of each program after typing into it, and its about dialog.
   for (const Program program : {Program::Kronvala, Program::Tallimo, Program::Gorvane}) {
     const std::unique_ptr<QWidget> window = NewWindow(program);
     const QString name = InfoOf(program).name;
@@ -259,6 +279,29 @@ void DrawnContrastTest::initTestCase() {
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QString switched = scheme_.switchedScheme();
+    if (switched.isEmpty()) {
+      measureInUse(program, *window, name);
+      continue;
+    }
+    // The desktop switches while the window is open and its about dialog hidden, not yet shown;
+    // then back, the dialog hidden again after it was shown.
+    measure(name + QStringLiteral(" before the switch"), *window);
+    switchScheme(switched);
+    measureInUse(program, *window, name + QStringLiteral(" switched"));
+    switchScheme(file);
+    measureInUse(program, *window, name + QStringLiteral(" switched back"));
+  }
+}
+
+// What a user sees of a program right after opening it, after typing into it, and its about
+// dialog.
+void DrawnContrastTest::measureInUse(Program program, QWidget& windowShown, const QString& name) {
+  QWidget* window = &windowShown;
+  // No window is active after a modal dialog has closed over it.
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  {
     // Right after opening: the first field has the focus, its value selected.
     measure(name + QStringLiteral(" at start"), *window);
     switch (program) {
@@ -280,6 +323,8 @@ void DrawnContrastTest::initTestCase() {
           QTest::keyClick(time, Qt::Key_Backspace);
           QTest::keyClick(time, Qt::Key_Tab);
         });
+        // A whole time again, for the next time round.
+        time->setTimeText(QStringLiteral("00:39:47"));
         break;
       }
       case Program::Tallimo: {
@@ -316,7 +361,7 @@ void DrawnContrastTest::measure(const QString& where, QWidget& top) {
   for (const TextArea& text : texts) {
     QString name = where + QLatin1Char(' ') + text.name;
     if (const int earlier = seen[name]++; earlier > 0) name += QStringLiteral(" #%1").arg(earlier);
-    rows_.append({name, MeasureDrawnText(picture, text.area, text.cursor, text.face)});
+    rows_.append({name, MeasureDrawnText(picture, text.area, text.cursor, text.face), threshold_});
   }
   // To look at: each picture, and a copy with the measured areas framed.
   if (const QString folder = qEnvironmentVariable("CONTRAST_PICTURES"); !folder.isEmpty()) {
@@ -351,49 +396,38 @@ void DrawnContrastTest::measureWhileBoxIsUp(const QString& where, QWidget& windo
   });
   watcher.start(5);
   open();
-  QTRY_VERIFY(measured);
+  QTRY_VERIFY2(measured, qPrintable(where));
 }
 
 void DrawnContrastTest::everyTextReads_data() {
   QTest::addColumn<double>("ratio");
+  QTest::addColumn<double>("threshold");
   QTest::addColumn<bool>("drawn");
   QTest::addColumn<QString>("colours");
   for (const Row& row : rows_) {
     QTest::newRow(qPrintable(row.name))
-        << row.drawn.ratio << row.drawn.drawn
+        << row.drawn.ratio << row.threshold << row.drawn.drawn
         << row.drawn.text.name() + QStringLiteral(" on ") + row.drawn.background.name();
   }
 }
 
 void DrawnContrastTest::everyTextReads() {
   QFETCH(double, ratio);
+  QFETCH(double, threshold);
   QFETCH(bool, drawn);
   QFETCH(QString, colours);
   QVERIFY2(drawn, "no text drawn where one is shown");
-  QVERIFY2(ratio >= threshold_,
+  QVERIFY2(ratio >= threshold,
            qPrintable(QStringLiteral("%1: %2:1").arg(colours).arg(ratio, 0, 'f', 2)));
 }
 
 int main(int argc, char** argv) {
-  // The scheme is handed over as a desktop hands it: through qt6ct's configuration, read by its
-  // platform theme when the application object starts.
-  QTemporaryDir configuration;
-  const QString scheme = SchemeFile();
-  if (scheme.isEmpty()) {
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-  } else {
-    QDir(configuration.path()).mkpath(QStringLiteral("qt6ct"));
-    QSettings settings(configuration.filePath(QStringLiteral("qt6ct/qt6ct.conf")),
-                       QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Appearance/custom_palette"), true);
-    settings.setValue(QStringLiteral("Appearance/color_scheme_path"), scheme);
-    settings.sync();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-    qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
-  }
+  // The scheme is handed over as a desktop hands it: through the configuration its platform
+  // theme reads when the application object starts.
+  DesktopScheme scheme;
   shell::Application application(argc, argv, QStringLiteral("Test"));
   QApplication::setQuitOnLastWindowClosed(false);
-  DrawnContrastTest test;
+  DrawnContrastTest test(scheme);
   return QTest::qExec(&test, argc, argv);
 }
 
