@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "shared/controls/suite_style.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QIconEngine>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <utility>
 
@@ -40,9 +46,15 @@ class DeferredIconEngine : public QIconEngine {
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
     return icon().availableSizes(mode, state);
   }
-  QString key() const override { return QStringLiteral("controls::DeferredIconEngine"); }
-  QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
-  bool isNull() override { return icon().isNull(); }
+  QString key() const override {
+    return QStringLiteral("controls::DeferredIconEngine");
+  }
+  QIconEngine* clone() const override {
+    return new DeferredIconEngine(*this);
+  }
+  bool isNull() override {
+    return icon().isNull();
+  }
 
  private:
   const QIcon& icon() {
@@ -59,9 +71,21 @@ class DeferredIconEngine : public QIconEngine {
   QIcon icon_;
 };
 
+// The style the windows' sizes were chosen under.
+constexpr char kDesignedStyleName[] = "Fusion";
+
+bool IsFixedSizeControl(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(widget) != nullptr ||
+         qobject_cast<const QComboBox*>(widget) != nullptr ||
+         qobject_cast<const QPushButton*>(widget) != nullptr;
+}
+
 }  // namespace
 
 SuiteStyle::SuiteStyle() = default;
+
+SuiteStyle::~SuiteStyle() = default;
 
 QIcon SuiteStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                const QWidget* widget) const {
@@ -69,6 +93,44 @@ QIcon SuiteStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
     return QIcon(new DeferredIconEngine(baseStyle(), which));
   }
   return QProxyStyle::standardIcon(which, option, widget);
+}
+
+int SuiteStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const {
+  if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+// A control's size may be fixed before or after it is polished, so it is looked at again
+// whenever it changes, until the control has been handed to the designed style.
+void SuiteStyle::polish(QWidget* widget) {
+  QProxyStyle::polish(widget);
+  if (baseStyle()->name().compare(QLatin1String(kDesignedStyleName), Qt::CaseInsensitive) == 0)
+    return;
+  if (widget->testAttribute(Qt::WA_SetStyle) || !IsFixedSizeControl(widget)) return;
+  widget->installEventFilter(this);
+  useDesignedStyleIfCramped(widget);
+}
+
+void SuiteStyle::unpolish(QWidget* widget) {
+  widget->removeEventFilter(this);
+  QProxyStyle::unpolish(widget);
+}
+
+bool SuiteStyle::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched->isWidgetType()) {
+    useDesignedStyleIfCramped(static_cast<QWidget*>(watched));
+  }
+  return QProxyStyle::eventFilter(watched, event);
+}
+
+// Asked for less height than it wants, the platform's style may leave out the frame or draw
+// the text over it.
+void SuiteStyle::useDesignedStyleIfCramped(QWidget* control) {
+  if (control->height() >= control->sizeHint().height()) return;
+  if (designedStyle_ == nullptr)
+    designedStyle_.reset(QStyleFactory::create(QLatin1String(kDesignedStyleName)));
+  if (designedStyle_ != nullptr) control->setStyle(designedStyle_.get());
 }
 
 }  // namespace controls
