@@ -2,6 +2,7 @@
 #include "shared/controls/suite_style.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QIconEngine>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <utility>
@@ -74,11 +76,26 @@ class DeferredIconEngine : public QIconEngine {
 // The style the windows' sizes were chosen under.
 constexpr char kDesignedStyleName[] = "Fusion";
 
-bool IsFixedSizeControl(const QWidget* widget) {
+// A field's width is whatever its window gives it: only its height is a need.
+bool IsField(const QWidget* widget) {
   return qobject_cast<const QLineEdit*>(widget) != nullptr ||
-         qobject_cast<const QAbstractSpinBox*>(widget) != nullptr ||
-         qobject_cast<const QComboBox*>(widget) != nullptr ||
-         qobject_cast<const QPushButton*>(widget) != nullptr;
+         qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+// A list's or a button's size hint is what its text and picture need.
+bool IsFixedSizeControl(const QWidget* widget) {
+  return IsField(widget) || qobject_cast<const QComboBox*>(widget) != nullptr ||
+         qobject_cast<const QPushButton*>(widget) != nullptr ||
+         qobject_cast<const QCheckBox*>(widget) != nullptr ||
+         qobject_cast<const QRadioButton*>(widget) != nullptr;
+}
+
+// Given less room than it wants, the platform's style may leave out a control's frame, or draw
+// its text over the frame or cut it.
+bool IsCramped(const QWidget* control) {
+  const QSize wanted = control->sizeHint();
+  if (control->height() < wanted.height()) return true;
+  return !IsField(control) && control->width() < wanted.width();
 }
 
 }  // namespace
@@ -124,10 +141,8 @@ bool SuiteStyle::eventFilter(QObject* watched, QEvent* event) {
   return QProxyStyle::eventFilter(watched, event);
 }
 
-// Asked for less height than it wants, the platform's style may leave out the frame or draw
-// the text over it.
 void SuiteStyle::useDesignedStyleIfCramped(QWidget* control) {
-  if (control->height() >= control->sizeHint().height()) return;
+  if (!IsCramped(control)) return;
   if (designedStyle_ == nullptr)
     designedStyle_.reset(QStyleFactory::create(QLatin1String(kDesignedStyleName)));
   if (designedStyle_ != nullptr) control->setStyle(designedStyle_.get());

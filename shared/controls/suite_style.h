@@ -16,7 +16,7 @@ namespace controls {
 // the only way the keyboard reaches their commands.
 //
 // The windows' fields, lists and buttons have fixed sizes, made for Fusion. Where the platform's
-// style asks for more height than a control has (Breeze's fields want 26 pixels, ours have 21),
+// style asks for more room than a control has (Breeze's fields want 26 pixels, ours have 21),
 // it draws the control without its frame or with its text on the frame; such a control is drawn
 // by Fusion instead, in the same palette, so it keeps the desktop's colours.
 class SuiteStyle : public QProxyStyle {
