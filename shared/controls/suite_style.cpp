@@ -76,8 +76,16 @@ bool IsField(const QWidget* widget) {
          qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
 }
 
+// A spin box's or a list's own line edit lies inside its owner's frame, and is sized by it.
+bool IsPartOfAnotherControl(const QWidget* widget) {
+  const QWidget* owner = widget->parentWidget();
+  return qobject_cast<const QAbstractSpinBox*>(owner) != nullptr ||
+         qobject_cast<const QComboBox*>(owner) != nullptr;
+}
+
 // A list's or a button's size hint is what its text and picture need.
 bool IsFixedSizeControl(const QWidget* widget) {
+  if (IsPartOfAnotherControl(widget)) return false;
   return IsField(widget) || qobject_cast<const QComboBox*>(widget) != nullptr ||
          qobject_cast<const QPushButton*>(widget) != nullptr ||
          qobject_cast<const QCheckBox*>(widget) != nullptr ||
