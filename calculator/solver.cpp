@@ -139,7 +139,7 @@ std::optional<Solution> SolveTarget(SpeedMode mode, TargetFlags targets, const S
   const std::optional<Quantity> quantity = FirstTarget(targets);
   if (!quantity) return std::nullopt;
 
-  // Any mode index but km/h is pace, as the speed mode choice has only the two.
+  // The speed is written either in km/h or as a pace.
   const bool kmPerHour = mode == SpeedMode::KmPerHour;
   try {
     return Solution{*quantity, kmPerHour ? SolveKmPerHour(*quantity, texts, settings)

@@ -54,7 +54,7 @@ void TestPaceModel::rowDistances() {
   QCOMPARE(predictor::RowDistance(33), 10000);
   QCOMPARE(predictor::RowDistance(63), 40000);
   QCOMPARE(predictor::RowDistance(64), 42195);
-  // Strictly increasing, no gaps beyond the two steps.
+  // Strictly increasing.
   for (int row = 2; row <= predictor::kPredictionRowCount; ++row)
     QVERIFY(predictor::RowDistance(row) > predictor::RowDistance(row - 1));
 }
