@@ -9,6 +9,7 @@
 #include "shared/controls/integer_spin_box.h"
 #include "shared/text/text_settings.h"
 #include "tests/controls/key_recorder.h"
+#include "tests/support/test_marks.h"
 
 using controls::IntegerSpinBox;
 
@@ -24,12 +25,6 @@ class ProbedSpinBox : public IntegerSpinBox {
     return style()->subControlRect(QStyle::CC_SpinBox, &option, button, this);
   }
 };
-
-text::TextSettings WithDecimalMark(char32_t mark) {
-  text::TextSettings settings;
-  settings.DecimalMark = mark;
-  return settings;
-}
 
 const text::TextSettings kComma = WithDecimalMark(U',');
 

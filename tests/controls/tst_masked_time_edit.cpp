@@ -13,6 +13,7 @@
 #include "shared/controls/masked_time_edit.h"
 #include "shared/text/text_settings.h"
 #include "tests/controls/key_recorder.h"
+#include "tests/support/test_marks.h"
 
 using controls::MaskedTimeEdit;
 
@@ -27,12 +28,6 @@ class RefusalLog {
   }
   QStringList messages;
 };
-
-text::TextSettings WithTimeMark(char32_t mark) {
-  text::TextSettings settings;
-  settings.TimeMark = mark;
-  return settings;
-}
 
 const text::TextSettings kColon = WithTimeMark(U':');
 

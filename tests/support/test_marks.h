@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <string>
+#include <utility>
 
 #include "shared/text/text_settings.h"
 
@@ -30,6 +31,22 @@ inline const text::TextSettings& SettingsWithMarks(const QString& marks) {
     }
   }
   qFatal("No test settings with the marks '%s'", qPrintable(marks));
+}
+
+// Settings that differ from others in one mark or in their designators.
+inline text::TextSettings WithDecimalMark(char32_t mark, text::TextSettings settings = {}) {
+  settings.DecimalMark = mark;
+  return settings;
+}
+inline text::TextSettings WithTimeMark(char32_t mark, text::TextSettings settings = {}) {
+  settings.TimeMark = mark;
+  return settings;
+}
+inline text::TextSettings WithDesignators(std::u32string am, std::u32string pm,
+                                          text::TextSettings settings) {
+  settings.AmDesignator = std::move(am);
+  settings.PmDesignator = std::move(pm);
+  return settings;
 }
 
 // The window tests' name for a decimal mark alone: "," is kCommaAndPointTime, anything else

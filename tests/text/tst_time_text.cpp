@@ -29,22 +29,15 @@ double DayFraction(int hours, int minutes, int seconds) {
   return (hours * 3600.0 + minutes * 60.0 + seconds) / 86400.0;
 }
 
-text::TextSettings WithDesignators(const char32_t* am, const char32_t* pm) {
-  text::TextSettings settings = kCommaAndColonTime;
-  settings.AmDesignator = am;
-  settings.PmDesignator = pm;
-  return settings;
-}
-
 text::TextSettings SettingsForParse(const QString& name) {
   if (name == "fi") {
-    return WithDesignators(U"ap.", U"ip.");
+    return WithDesignators(U"ap.", U"ip.", kCommaAndColonTime);
   }
   if (name == "short") {
-    return WithDesignators(U"a", U"p");
+    return WithDesignators(U"a", U"p", kCommaAndColonTime);
   }
   if (name == "none") {
-    return WithDesignators(U"", U"");
+    return WithDesignators(U"", U"", kCommaAndColonTime);
   }
   return SettingsWithMarks(name);
 }
