@@ -181,28 +181,10 @@ std::string DescribeDouble(double value) {
   return buffer;
 }
 
-// What a checked function gives: a value, or the kind of error it raises.
-enum class Outcome { Value, DivisionByZero, Overflow, InvalidOperation };
+using extended_operations::CheckedOutcome;
+using extended_operations::Outcome;
 const char* const kOutcomeNames[] = {"a value", "division by zero", "overflow",
                                      "invalid operation"};
-
-template <typename Call>
-Outcome Checked(Call call, text::Extended& result) {
-  try {
-    result = call();
-    return Outcome::Value;
-  } catch (const text::ArithmeticError& error) {
-    switch (error.kind()) {
-      case text::ArithmeticError::Kind::DivisionByZero:
-        return Outcome::DivisionByZero;
-      case text::ArithmeticError::Kind::Overflow:
-        return Outcome::Overflow;
-      case text::ArithmeticError::Kind::InvalidOperation:
-        break;
-    }
-    return Outcome::InvalidOperation;
-  }
-}
 
 // --- add, subtract, multiply, divide ---
 
@@ -213,18 +195,7 @@ using extended_operations::SoftOperation;
 
 const char* const kOperationNames[] = {"+", "-", "*", "/"};
 
-// The checked functions' rules, applied to the hardware's operands and raw result: operands
-// must be finite (an encoding the hardware refuses is not), x/0 and 0/0 are errors of their own,
-// a NaN result is an invalid operation and an infinite one an overflow.
-Outcome Expected(Operation operation, long double a, long double b, long double raw) {
-  if (!std::isfinite(a) || !std::isfinite(b)) return Outcome::InvalidOperation;
-  if (operation == Operation::Divide && b == 0) {
-    return a == 0 ? Outcome::InvalidOperation : Outcome::DivisionByZero;
-  }
-  if (std::isnan(raw)) return Outcome::InvalidOperation;
-  if (std::isinf(raw)) return Outcome::Overflow;
-  return Outcome::Value;
-}
+using extended_operations::ExpectedOutcome;
 
 void CheckOperation(Operation operation, SoftExtended a, SoftExtended b) {
   const std::string shown =
@@ -234,9 +205,9 @@ void CheckOperation(Operation operation, SoftExtended a, SoftExtended b) {
   fuzz::Require(SameBits(hardware, soft), shown + ": hardware " + Describe(SoftExtended(hardware)) +
                                               ", software " + Describe(soft));
   text::Extended result{};
-  const Outcome outcome = Checked(
+  const Outcome outcome = CheckedOutcome(
       [&] { return CheckedOperation(operation, text::Extended(a), text::Extended(b)); }, result);
-  const Outcome expected = Expected(operation, Hardware(a), Hardware(b), hardware);
+  const Outcome expected = ExpectedOutcome(operation, Hardware(a), Hardware(b), hardware);
   fuzz::Require(outcome == expected, "checked " + shown + " gives " +
                                          kOutcomeNames[static_cast<int>(outcome)] + ", not " +
                                          kOutcomeNames[static_cast<int>(expected)]);
@@ -433,7 +404,8 @@ void CheckReader(Bytes& bytes, bool negative) {
 void CheckLogarithm(SoftExtended x) {
   const long double hardware = Hardware(x);
   text::Extended result{};
-  const Outcome outcome = Checked([&] { return text::NaturalLog(text::Extended(x)); }, result);
+  const Outcome outcome =
+      CheckedOutcome([&] { return text::NaturalLog(text::Extended(x)); }, result);
   const Outcome expected = !std::isfinite(hardware) ? Outcome::InvalidOperation
                            : hardware == 0          ? Outcome::DivisionByZero
                            : hardware < 0           ? Outcome::InvalidOperation

@@ -34,8 +34,7 @@ using extended_operations::Operation;
 constexpr Operation kOperations[] = {Operation::Add, Operation::Subtract, Operation::Multiply,
                                      Operation::Divide};
 
-// What a checked operation gives: a value, or the kind of error it raises.
-enum class Outcome { Value, DivisionByZero, Overflow, InvalidOperation };
+using extended_operations::Outcome;
 
 std::uint64_t Operations() {
   if (const char* count = std::getenv("SOFT_EXTENDED_OPERATIONS")) {
@@ -76,31 +75,8 @@ long double HardwareOf(SoftExtended value) {
 
 // The checked functions of the build, whichever type it uses.
 Outcome Checked(Operation operation, text::Extended a, text::Extended b, text::Extended& result) {
-  try {
-    result = extended_operations::CheckedOperation(operation, a, b);
-    return Outcome::Value;
-  } catch (const text::ArithmeticError& error) {
-    switch (error.kind()) {
-      case text::ArithmeticError::Kind::DivisionByZero:
-        return Outcome::DivisionByZero;
-      case text::ArithmeticError::Kind::Overflow:
-        return Outcome::Overflow;
-      case text::ArithmeticError::Kind::InvalidOperation:
-        break;
-    }
-    return Outcome::InvalidOperation;
-  }
-}
-
-// The outcome the other type's raw result stands for, by the rules of the checked functions.
-Outcome Expected(Operation operation, long double a, long double b, long double raw) {
-  if (!std::isfinite(a) || !std::isfinite(b)) return Outcome::InvalidOperation;
-  if (operation == Operation::Divide && b == 0) {
-    return a == 0 ? Outcome::InvalidOperation : Outcome::DivisionByZero;
-  }
-  if (std::isnan(raw)) return Outcome::InvalidOperation;
-  if (std::isinf(raw)) return Outcome::Overflow;
-  return Outcome::Value;
+  return extended_operations::CheckedOutcome(
+      [&] { return extended_operations::CheckedOperation(operation, a, b); }, result);
 }
 
 // Random operands, most of them near an edge of the format.
@@ -247,7 +223,8 @@ void SoftExtendedTest::randomOperations() {
     specials += soft.IsFinite() ? 0 : 1;
     text::Extended checked{};
     const Outcome outcome = Checked(operation, a, b, checked);
-    QCOMPARE(int(outcome), int(Expected(operation, hardwareA, hardwareB, hardware)));
+    QCOMPARE(int(outcome),
+             int(extended_operations::ExpectedOutcome(operation, hardwareA, hardwareB, hardware)));
     if (outcome == Outcome::Value) {
       QVERIFY(SameBits(hardware, SoftExtended(checked)));
     } else {
@@ -333,7 +310,8 @@ void SoftExtendedTest::edges() {
            (Describe(hardware) + " against " + Describe(soft)).constData());
   text::Extended checked{};
   QCOMPARE(int(Checked(Operation(operation), a, b, checked)),
-           int(Expected(Operation(operation), HardwareOf(a), HardwareOf(b), hardware)));
+           int(extended_operations::ExpectedOutcome(Operation(operation), HardwareOf(a),
+                                                    HardwareOf(b), hardware)));
 }
 
 // Fields that no operation makes: the hardware refuses a nonzero exponent with the integer bit
@@ -375,7 +353,8 @@ void SoftExtendedTest::encodingsNoOperationMakes() {
               text::Extended checked{};
               if (!SameBits(hardware, soft) ||
                   Checked(operation, a, b, checked) !=
-                      Expected(operation, HardwareOf(a), HardwareOf(b), hardware)) {
+                      extended_operations::ExpectedOutcome(operation, HardwareOf(a), HardwareOf(b),
+                                                           hardware)) {
                 return "operation " + QByteArray::number(int(operation)) + " on " + Describe(a) +
                        " and " + Describe(b) + ": hardware " + Describe(hardware) + ", software " +
                        Describe(soft);
