@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -188,6 +189,17 @@ void PredictorWindow::createHelpText() {
     pageLayout->activate();
     helpText_->show();
   }
+}
+
+// A window that opens without the keyboard focus (a compositor that gives it none, a desktop that
+// keeps the focus where it was) is not activated until the user clicks it; its first picture
+// already shows the header.
+void PredictorWindow::showEvent(QShowEvent* event) {
+  if (!shownBefore_ && !event->spontaneous()) {
+    shownBefore_ = true;
+    writeTableHeader();
+  }
+  shell::MainWindow::showEvent(event);
 }
 
 void PredictorWindow::writeTableHeader() {

@@ -34,13 +34,17 @@ class PredictorWindow : public shell::MainWindow {
   // Reads and writes times and numbers with the given regional settings.
   explicit PredictorWindow(const text::TextSettings& settings, QWidget* parent = nullptr);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void createPredictionPage();
   void createHelpPage();
   void createHelpText();
   void describeRecordInputs();
 
-  // Writes the table's header row; the window does so each time it becomes active.
+  // Writes the table's header row; the window does so when it is first shown, before it first
+  // paints, and each time it becomes active from within the program.
   void writeTableHeader();
   // Computes the pace factor from the record and writes the 64 rows, or empties them when the
   // record gives none.
@@ -62,6 +66,7 @@ class PredictorWindow : public shell::MainWindow {
   controls::StringGrid* predictionTable_;
   controls::TextBox* helpText_ = nullptr;  // made when the help page is first opened
   QAction* aboutCommand_;
+  bool shownBefore_ = false;
 };
 
 }  // namespace predictor

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "shared/controls/bevel.h"
 
+#include <QPainter>
+#include <QStyleOption>
+
+#include "shared/controls/device_pixels.h"
+
 namespace controls {
 
 Bevel::Bevel(QWidget* parent) : QFrame(parent) {
@@ -15,6 +20,17 @@ Bevel::Bevel(QWidget* parent) : QFrame(parent) {
 
 Bevel::Bevel(const QRect& geometry, QWidget* parent) : Bevel(parent) {
   setGeometry(geometry);
+}
+
+// The lowered panel a style draws for this frame, its line on whole device pixels: at a
+// fractional scale the style's line comes out one device pixel wide on some edges and two on
+// others.
+void Bevel::paintEvent(QPaintEvent*) {
+  QStyleOption option;
+  option.initFrom(this);
+  QPainter painter(this);
+  DrawShadedFrame(painter, DevicePixels(painter, frameRect()), option.palette.dark().color(),
+                  option.palette.light().color());
 }
 
 }  // namespace controls

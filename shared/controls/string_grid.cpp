@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "shared/controls/device_pixels.h"
 #include "shared/controls/elided_text.h"
 #include "shared/controls/grid_text.h"
 #include "shared/controls/readable_colour.h"
@@ -30,14 +31,14 @@ constexpr int kGridLine = 1;
 constexpr int kTextInset = 2;
 
 // Light above and left, dark below and right: the raised face of a fixed cell.
-void DrawRaisedEdge(QPainter* painter, const QRect& area, const QPalette& palette,
+void DrawRaisedEdge(QPainter* painter, const QRect& face, const QPalette& palette,
                     QPalette::ColorGroup group) {
-  painter->setPen(palette.color(group, QPalette::Light));
-  painter->drawLine(area.topLeft(), area.topRight());
-  painter->drawLine(area.topLeft(), area.bottomLeft());
-  painter->setPen(palette.color(group, QPalette::Dark));
-  painter->drawLine(area.bottomLeft(), area.bottomRight());
-  painter->drawLine(area.topRight(), area.bottomRight());
+  const QColor light = palette.color(group, QPalette::Light);
+  FillDevicePixels(*painter, EdgeLine(*painter, face, Edge::Top), light);
+  FillDevicePixels(*painter, EdgeLine(*painter, face, Edge::Left), light);
+  const QColor dark = palette.color(group, QPalette::Dark);
+  FillDevicePixels(*painter, EdgeLine(*painter, face, Edge::Bottom), dark);
+  FillDevicePixels(*painter, EdgeLine(*painter, face, Edge::Right), dark);
 }
 
 void DrawFocusFrame(QPainter* painter, const QRect& area, const QColor& colour) {
@@ -60,8 +61,9 @@ StringGrid::StringGrid(int columns, int rows, QWidget* parent)
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setTabKeyNavigation(false);  // Tab moves on to the next control
-  setShowGrid(true);
-  setGridStyle(Qt::SolidLine);
+  // Each cell draws the grid lines after it (GridCellDelegate), on whole device pixels, where
+  // the view's own lines would come out one or two device pixels wide at a fractional scale.
+  setShowGrid(false);
   setWordWrap(false);
   setCornerButtonEnabled(false);
   // Whole rows and columns: by pixels, a body row could stop half under the fixed row.
@@ -124,8 +126,8 @@ QRect StringGrid::cellRect(int col, int row) const {
     const QHeaderView* header = verticalHeader();
     return {header->pos() + QPoint(0, header->sectionViewportPosition(BodyPosition(row))), size};
   }
-  return visualRect(cells_->index(BodyPosition(row), BodyPosition(col)))
-      .translated(viewport()->pos());
+  const QRect section = visualRect(cells_->index(BodyPosition(row), BodyPosition(col)));
+  return QRect(section.topLeft() + viewport()->pos(), size);
 }
 
 void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int row,
@@ -148,12 +150,16 @@ void StringGrid::paintCell(QPainter* painter, const QRect& area, int col, int ro
   const QColor textColour = colours.color(group, text);
 
   const CellStyle style = cellStyle(col, row, state, brush);
+  // The cell ends where the grid lines after it begin, on whole device pixels.
+  const int line = DeviceLineWidth(*painter);
+  const QRect face = DevicePixels(*painter, area.adjusted(0, 0, kGridLine, kGridLine))
+                         .adjusted(0, 0, -line, -line);
   painter->save();
-  painter->setClipRect(area, Qt::IntersectClip);
-  painter->fillRect(area, style.background);
+  painter->setClipRect(PainterArea(*painter, face), Qt::IntersectClip);
+  FillDevicePixels(*painter, face, style.background);
   const QFont& font = style.font;
 
-  if (Has(state, GridDrawState::Fixed)) DrawRaisedEdge(painter, area, colours, group);
+  if (Has(state, GridDrawState::Fixed)) DrawRaisedEdge(painter, face, colours, group);
   // An empty cell, as every body cell is at start, has no text to measure or draw.
   if (!cells_->cell(col, row).isEmpty()) {
     painter->setFont(font);

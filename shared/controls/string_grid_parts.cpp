@@ -3,8 +3,10 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include "shared/controls/device_pixels.h"
 #include "shared/controls/readable_colour.h"
 #include "shared/controls/string_grid.h"
 #include "shared/controls/string_grid_model.h"
@@ -18,8 +20,11 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   GridDrawState state = GridDrawState::None;
   if (option.state & QStyle::State_Selected) state |= GridDrawState::Selected;
   if (option.state & QStyle::State_HasFocus) state |= GridDrawState::Focused;
-  grid_->paintCell(painter, option.rect, GridPosition(index.column()), GridPosition(index.row()),
-                   state);
+  // The option's area is the whole section: the grid draws no lines of its own.
+  const QColor lines = QColor::fromRgba(
+      static_cast<QRgb>(grid_->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, grid_)));
+  PaintSection(grid_, painter, option.rect, GridPosition(index.column()), GridPosition(index.row()),
+               state, lines);
 }
 
 QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
@@ -63,13 +68,19 @@ void GridFixedCells::paintSection(QPainter* painter, const QRect& rect, int logi
   PaintFixedSection(grid_, painter, rect, col, row);
 }
 
+void PaintSection(StringGrid* grid, QPainter* painter, const QRect& section, int col, int row,
+                  GridDrawState state, const QColor& lines) {
+  // The section holds the cell and the grid lines to its right and below it.
+  grid->paintCell(painter, section.adjusted(0, 0, -1, -1), col, row, state);
+  const QRect pixels = DevicePixels(*painter, section);
+  FillDevicePixels(*painter, EdgeLine(*painter, pixels, Edge::Right), lines);
+  FillDevicePixels(*painter, EdgeLine(*painter, pixels, Edge::Bottom), lines);
+}
+
 void PaintFixedSection(StringGrid* grid, QPainter* painter, const QRect& section, int col,
                        int row) {
-  // The section holds the cell and the grid lines to its right and below it.
-  grid->paintCell(painter, section.adjusted(0, 0, -1, -1), col, row, GridDrawState::Fixed);
-  painter->setPen(grid->palette().color(DrawnColourGroup(*grid), QPalette::Shadow));
-  painter->drawLine(section.topRight(), section.bottomRight());
-  painter->drawLine(section.bottomLeft(), section.bottomRight());
+  PaintSection(grid, painter, section, col, row, GridDrawState::Fixed,
+               grid->palette().color(DrawnColourGroup(*grid), QPalette::Shadow));
 }
 
 }  // namespace controls

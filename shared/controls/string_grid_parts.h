@@ -4,11 +4,17 @@
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 
+#include "shared/controls/grid_draw_state.h"
+
 namespace controls {
 
 class StringGrid;
 
-// Paints a fixed cell with the grid lines that close its section on the right and at the bottom.
+// Paints a cell with the grid lines, in the given colour, that close its section on the right and
+// at the bottom.
+void PaintSection(StringGrid* grid, QPainter* painter, const QRect& section, int col, int row,
+                  GridDrawState state, const QColor& lines);
+// Paints a fixed cell, its grid lines in the shadow colour.
 void PaintFixedSection(StringGrid* grid, QPainter* painter, const QRect& section, int col, int row);
 
 // Paints the grid's body cells through StringGrid::paintCell.

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <QAction>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -99,6 +101,51 @@ class Fixture {
   PredictorWindow form;
 };
 
+// Keeps the window from learning that it became active, as where the compositor or the desktop
+// opens it without the keyboard focus.
+class ActivationWithheld : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::WindowActivate;
+  }
+};
+
+// The texts of the table's header row when the row is first painted.
+class HeaderAtFirstPaint : public QObject {
+ public:
+  explicit HeaderAtFirstPaint(controls::StringGrid* table) : table_(table) {
+    table->horizontalHeader()->viewport()->installEventFilter(this);
+  }
+  bool painted() const { return painted_; }
+  QStringList header() const { return header_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      for (int col = 0; col < 5; ++col) header_ << table_->cell(col, 0);
+    }
+    return false;
+  }
+
+ private:
+  controls::StringGrid* table_;
+  bool painted_ = false;
+  QStringList header_;
+};
+
+// The dark pixels inside a cell of the table in a picture of its window.
+int InkInCell(const QImage& window, const QWidget& form, controls::StringGrid* table, int col,
+              int row) {
+  const qreal scale = window.devicePixelRatio();
+  const QRect cell = table->cellRect(col, row).translated(table->mapTo(&form, QPoint()));
+  const QRect pixels(cell.topLeft() * scale, cell.size() * scale);
+  int dark = 0;
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+    for (int x = pixels.left(); x <= pixels.right(); ++x) dark += qGray(window.pixel(x, y)) < 128;
+  return dark;
+}
+
 }  // namespace
 
 class TestPredictorWindow : public QObject {
@@ -120,6 +167,34 @@ class TestPredictorWindow : public QObject {
     QVERIFY(f.bodyEmpty());
     QCOMPARE(f.form.menuBar()->actions().size(), 1);
     QCOMPARE(f.aboutCommand()->text(), QString("Om programmet..."));
+  }
+
+  // The header row is in the window's first picture, whether the window becomes active or opens
+  // without the focus and stays inactive (no activation reaches it).
+  void headerInTheFirstPicture_data() {
+    QTest::addColumn<bool>("activates");
+    QTest::newRow("activated") << true;
+    QTest::newRow("never activated") << false;
+  }
+  void headerInTheFirstPicture() {
+    QFETCH(bool, activates);
+    PredictorWindow form(kPointAndColon);
+    ActivationWithheld withheld;
+    if (!activates) form.installEventFilter(&withheld);
+    controls::StringGrid* table = form.findChild<controls::StringGrid*>("predictionTable");
+    const HeaderAtFirstPaint first(table);
+    QSignalSpy activations(&form, &shell::MainWindow::activated);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (activates) QTRY_COMPARE(activations.count(), 1);
+    QTRY_VERIFY(first.painted());
+    QCOMPARE(first.header(), kHeader);
+    // On screen: every header cell holds text. Without activation nothing has painted the window
+    // again since its first picture.
+    const QImage onScreen = form.screen()->grabWindow(form.winId()).toImage();
+    for (int col = 0; col < 5; ++col)
+      QVERIFY2(InkInCell(onScreen, form, table, col, 0) > 0, qPrintable(kHeader[col]));
+    QCOMPARE(activations.count(), activates ? 1 : 0);
   }
 
   // A regional time mark beyond 16 bits (here U+1F552, a clock face) is written whole into the
