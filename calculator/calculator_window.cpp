@@ -165,9 +165,9 @@ void CalculatorWindow::createConverterControls() {
   // a darker grey, so that the answer still reads.
   controls::FollowPalette(*resultField_, [](QPalette& silver) {
     for (const QPalette::ColorGroup group : controls::kColourGroups) {
-      silver.setColor(group, QPalette::Base,
-                      controls::ReadableAgainst(QColor(0xc0, 0xc0, 0xc0),
-                                                silver.color(group, QPalette::Text)));
+      silver.setColor(
+          group, QPalette::Base,
+          controls::ReadableAgainst(QColor(0xc0, 0xc0, 0xc0), silver.color(group, QPalette::Text)));
     }
   });
   targetUnit_ = PlaceUnitList(152, 216, StartupTargetUnitNames(), area);

@@ -48,9 +48,15 @@ class DeferredIconEngine : public QIconEngine {
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
     return icon().availableSizes(mode, state);
   }
-  QString key() const override { return QStringLiteral("controls::DeferredIconEngine"); }
-  QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
-  bool isNull() override { return icon().isNull(); }
+  QString key() const override {
+    return QStringLiteral("controls::DeferredIconEngine");
+  }
+  QIconEngine* clone() const override {
+    return new DeferredIconEngine(*this);
+  }
+  bool isNull() override {
+    return icon().isNull();
+  }
 
  private:
   const QIcon& icon() {

@@ -22,12 +22,12 @@ struct IconPicture {
 // Who a program is: one of these per program, made in its window library, tells the start-up,
 // the tests and the monkey the same facts the desktop entry and the package are made from.
 struct ProgramInfo {
-  QString name;                  // "Kronvala": the desktop entry's and the package's name
-  std::optional<QString> title;  // none: derived from the program file's name
-  QString aboutTitleWord;        // shown between double quotation marks in the about dialog
+  QString name;                   // "Kronvala": the desktop entry's and the package's name
+  std::optional<QString> title;   // none: derived from the program file's name
+  QString aboutTitleWord;         // shown between double quotation marks in the about dialog
   std::vector<IconPicture> icon;  // the program's icon at each size it has; none: Qt's default
-  QString summary;               // what the program is, in a few words, for --help
-  QString desktopId;             // the desktop entry's file name without ".desktop"
+  QString summary;                // what the program is, in a few words, for --help
+  QString desktopId;              // the desktop entry's file name without ".desktop"
   // Makes the main window, which reads and writes text with the given regional settings.
   std::unique_ptr<MainWindow> (*createWindow)(const text::TextSettings& settings) = nullptr;
 };

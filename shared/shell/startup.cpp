@@ -39,9 +39,9 @@ QIcon IconOf(const std::vector<IconPicture>& pictures) {
   QIcon icon;
   for (const IconPicture& picture : pictures) {
     const auto* bits = reinterpret_cast<const uchar*>(picture.pixels);
-    icon.addPixmap(QPixmap::fromImage(
-        QImage(bits, picture.size, picture.size, picture.size * int(sizeof(std::uint32_t)),
-               QImage::Format_ARGB32_Premultiplied)));
+    icon.addPixmap(QPixmap::fromImage(QImage(bits, picture.size, picture.size,
+                                             picture.size * int(sizeof(std::uint32_t)),
+                                             QImage::Format_ARGB32_Premultiplied)));
   }
   return icon;
 }
