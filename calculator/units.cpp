@@ -75,6 +75,7 @@ std::vector<const Unit*> TargetsOf(UnitKind kind) {
 
 std::vector<std::u32string> TargetNamesOf(const std::vector<const Unit*>& units) {
   std::vector<std::u32string> names;
+  names.reserve(units.size());
   for (const Unit* unit : units) names.emplace_back(unit->targetName);
   return names;
 }
