@@ -50,7 +50,7 @@ png_size() {  # file
 
 . "$here/../../tools/virtual_display.sh"
 
-# What a program paints first, offscreen: "painted: <caption of its window>".
+# What a program paints first, offscreen: "painted on offscreen: <caption of its window>".
 first_paint() {  # program file, file for its error output
   (cd "$scratch" && env -u DISPLAY QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
      timeout 120 "$1" 2>"$2")
@@ -84,7 +84,7 @@ for name in "${names[@]}"; do
   program=$package
   expected=$(first_paint "$(program_file "$build" "$name")" "$scratch/$package.build.stderr") ||
     fail "$name: the build's program did not start"
-  caption=${expected#painted: }
+  caption=${expected#painted on offscreen: }
   [ -n "$caption" ] && [ "$caption" != "$expected" ] ||
     fail "$name: the build's program painted '$expected', no window with a caption"
   debs=("$scratch"/debs/"${package}"_*.deb)

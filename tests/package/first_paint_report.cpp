@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Preloaded into an installed program by the package test: when the first window has painted, it
-// prints that window's caption on standard output and ends the event loop, so the test knows that
-// the program started from its package and drew its window.
+// Preloaded into a program by the tests that start it: when the first window has painted, it
+// prints the Qt platform it runs on and that window's caption on standard output ("painted on
+// wayland: <caption>") and ends the event loop, so the test knows that the program started where
+// it was meant to, drew its window and ends as a program ends.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <cstdio>
 
@@ -16,7 +18,8 @@ class FirstPaintReport : public QObject {
       const auto* widget = qobject_cast<QWidget*>(watched);
       if (widget != nullptr && widget->isWindow()) {
         reported_ = true;
-        std::printf("painted: %s\n", widget->windowTitle().toUtf8().constData());
+        std::printf("painted on %s: %s\n", QGuiApplication::platformName().toUtf8().constData(),
+                    widget->windowTitle().toUtf8().constData());
         std::fflush(stdout);
         QCoreApplication::exit(0);
       }
