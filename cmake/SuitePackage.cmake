@@ -33,6 +33,10 @@ set(CPACK_SUITE_CHANGELOG ${PROJECT_SOURCE_DIR}/desktop/changelog.in)
 # language. (The programs read no SVG: their icons are built in.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+# Qt's Wayland platform, without which a start on a Wayland-only desktop ends at once. Recommended,
+# as Debian 13's Qt recommends it and Debian 12's does not: apt installs it by default, and where
+# recommendations are left out the programs still run on X11 and through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 foreach(program IN LISTS suite_programs)
   string(TOUPPER ${program} upper)

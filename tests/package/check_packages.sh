@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian packages of a build folder with CPack, unpacks each into a scratch folder as
 # dpkg would install it, and checks it: the desktop entry, its icons and the AppStream metainfo are
-# there and name each other; the declared dependencies hold the libraries and fonts; the installed
-# program starts offscreen to its first painted window; on Xvfb its window class is the desktop
-# entry's StartupWMClass. The validators run where they are installed.
+# there and name each other; the declared dependencies hold the libraries and fonts, and Qt's
+# Wayland platform is recommended; the installed program starts offscreen to its first painted
+# window; on Xvfb its window class is the desktop entry's StartupWMClass. The validators run where
+# they are installed.
 # Usage: check_packages.sh <build folder> <scratch folder> <first-paint preload library>
 #                          <icon sizes, e.g. "16 22 32">
 # The programs are the ones the build folder lists (tools/program_list.sh); each installed program
@@ -50,7 +51,7 @@ png_size() {  # file
 
 . "$here/../../tools/virtual_display.sh"
 
-# What a program paints first, offscreen: "painted: <caption of its window>".
+# What a program paints first, offscreen: "painted on offscreen: <caption of its window>".
 first_paint() {  # program file, file for its error output
   (cd "$scratch" && env -u DISPLAY QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
      timeout 120 "$1" 2>"$2")
@@ -84,7 +85,7 @@ for name in "${names[@]}"; do
   program=$package
   expected=$(first_paint "$(program_file "$build" "$name")" "$scratch/$package.build.stderr") ||
     fail "$name: the build's program did not start"
-  caption=${expected#painted: }
+  caption=${expected#painted on offscreen: }
   [ -n "$caption" ] && [ "$caption" != "$expected" ] ||
     fail "$name: the build's program painted '$expected', no window with a caption"
   debs=("$scratch"/debs/"${package}"_*.deb)
@@ -101,6 +102,9 @@ for name in "${names[@]}"; do
   for needed in libqt6widgets6 fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
     grep -q "\b$needed\b" <<<"$depends" || fail "$package: Depends lacks $needed: $depends"
   done
+  recommends=$(dpkg-deb -f "$deb" Recommends)
+  grep -q "\bqt6-wayland\b" <<<"$recommends" ||
+    fail "$package: Recommends lacks qt6-wayland: $recommends"
 
   binary=$root/usr/bin/$program
   [ -x "$binary" ] || fail "$package: no executable usr/bin/$program"

@@ -76,8 +76,8 @@ Outcome Start(const QString& program, const QStringList& arguments, Display disp
   Outcome outcome;
   if (process.waitForFinished(60000)) {
     // QProcess gives a killed process's signal as its exit code.
-    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode()
-                                                                      : -process.exitCode();
+    outcome.exitCode =
+        process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -process.exitCode();
   } else {
     process.kill();
     process.waitForFinished();
@@ -214,7 +214,7 @@ void TestCommandLine::qtOptionsReachQt() {
   if (preload.isEmpty()) QSKIP("the first-paint report is not built in the sanitized build");
   const Outcome outcome = Start(program, arguments, display, preload);
   QCOMPARE(outcome.exitCode, 0);
-  QCOMPARE(outcome.standardOutput, QStringLiteral("painted: ") + caption + u'\n');
+  QCOMPARE(outcome.standardOutput, QStringLiteral("painted on offscreen: ") + caption + u'\n');
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
