@@ -88,9 +88,10 @@ class FirstShowCentring : public QObject, public QAbstractNativeEventFilter {
   void firstShow() {
     shown_ = true;
     fixSize();
-    if (!ClientPlacesItself()) return finish();
-    place();
-    frameExtents_ = FrameExtentsAtom();
+    if (ClientPlacesItself()) {
+      place();
+      frameExtents_ = FrameExtentsAtom();
+    }
     if (frameExtents_ != XCB_ATOM_NONE && !IsFrame(frameMargins())) {
       QCoreApplication::instance()->installNativeEventFilter(this);
     } else {
