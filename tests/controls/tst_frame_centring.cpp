@@ -17,6 +17,9 @@ using controls::ApplyWindowLook;
 
 namespace {
 
+// Long enough for a window manager on a loaded machine under the sanitizers.
+constexpr int kPatience = 20000;
+
 QString XTool(const QString& program, const QStringList& arguments) {
   QProcess tool;
   tool.start(program, arguments);
@@ -75,16 +78,16 @@ bool CentredWithItsFrame(const QWidget& window) {
 // has been asked for. The window manager handles its requests in order: once it has framed a
 // window mapped after that, it has carried them out.
 bool SettledWithItsFrame(const QWidget& window) {
-  if (!QTest::qWaitFor([&window] { return Measure(window).framed; })) return false;
-  if (!QTest::qWaitFor(
-          [&window] { return window.windowHandle()->frameMargins() == Measure(window).frame; })) {
-    return false;
-  }
+  if (!QTest::qWaitFor([&window] { return Measure(window).framed; }, kPatience)) return false;
+  const auto qtKnowsTheFrame = [&window] {
+    return window.windowHandle()->frameMargins() == Measure(window).frame;
+  };
+  if (!QTest::qWaitFor(qtKnowsTheFrame, kPatience)) return false;
   QCoreApplication::sendPostedEvents();
   QWidget later;
   later.resize(50, 40);
   later.show();
-  return QTest::qWaitFor([&later] { return Measure(later).framed; });
+  return QTest::qWaitFor([&later] { return Measure(later).framed; }, kPatience);
 }
 
 QString Described(const QWidget& window) {
@@ -139,7 +142,8 @@ class TestFrameCentring : public QObject {
     ApplyWindowLook(window.get());
     window->resize(337, 173);
     window->show();
-    QTRY_VERIFY2(CentredWithItsFrame(*window), qPrintable(Described(*window)));
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredWithItsFrame(*window), qPrintable(Described(*window)),
+                              kPatience);
   }
 
   // A window put elsewhere by the time the window manager tells its frame stays there.
@@ -170,13 +174,14 @@ class TestFrameCentring : public QObject {
     ApplyWindowLook(&dialog);
     dialog.resize(337, 173);
     dialog.show();
-    QTRY_VERIFY2(CentredWithItsFrame(dialog), qPrintable(Described(dialog)));
+    QTRY_VERIFY2_WITH_TIMEOUT(CentredWithItsFrame(dialog), qPrintable(Described(dialog)),
+                              kPatience);
     const QPoint place = Measure(dialog).client.topLeft() + moveBy;
     dialog.move(dialog.pos() + moveBy);
-    QTRY_COMPARE(Measure(dialog).client.topLeft(), place);
+    QTRY_COMPARE_WITH_TIMEOUT(Measure(dialog).client.topLeft(), place, kPatience);
     dialog.hide();
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kPatience));
     QVERIFY(SettledWithItsFrame(dialog));
     QCOMPARE(Measure(dialog).client.topLeft(), place);
   }
