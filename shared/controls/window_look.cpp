@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "shared/controls/window_look.h"
 
+#include "shared/controls/first_show_centring.h"
 #include "shared/controls/followed_palette.h"
 #include "shared/controls/readable_colour.h"
 
 #include <QDialog>
-#include <QEvent>
 #include <QPalette>
 #include <QRect>
-#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
@@ -27,38 +26,6 @@ constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kTextPairs[] = {
 
 constexpr Qt::WindowFlags kTitleBarHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-// Centres its window on the first show that the program asks for, and fixes its size then if
-// nothing fixed it before. Later shows leave the position alone.
-class FirstShowCentring : public QObject {
- public:
-  explicit FirstShowCentring(QWidget* window) : QObject(window), window_(window) {
-    window->installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Show && !event->spontaneous()) {
-      window_->removeEventFilter(this);
-      fixSize();
-      centre();
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  void fixSize() {
-    if (window_->minimumSize() != window_->maximumSize()) window_->setFixedSize(window_->size());
-  }
-
-  void centre() {
-    const QScreen* screen = window_->screen();
-    if (screen == nullptr) return;
-    window_->move(CentredTopLeft(screen->geometry(), window_->frameGeometry().size()));
-  }
-
-  QWidget* window_;
-};
 
 }  // namespace
 
@@ -124,7 +91,7 @@ void ApplyWindowLook(QWidget* window) {
   window->setAutoFillBackground(true);
   window->setFont(SuiteFont());
 
-  new FirstShowCentring(window);
+  CentreOnFirstShow(window);
 }
 
 void SetClientSize(QWidget* client, QSize size) {
