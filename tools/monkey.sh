@@ -24,10 +24,14 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/lsan.supp:print_suppressions=0
 
+. "$(dirname "$0")/program_list.sh"
+mapfile -t programs < <(program_names "$build" |
+                        while read -r name; do program_installed_name "$build" "$name"; done)
+
 # A failure's full event list is written to the current folder.
 cd "$build/tests/monkey"
 failed=0
-for program in kronvala tallimo gorvane; do
+for program in "${programs[@]}"; do
   start=$SECONDS
   "$build/tests/monkey/${program}_monkey" --seed "$seed" --events "$events" --locale both ||
     failed=1
