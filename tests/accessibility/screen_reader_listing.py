@@ -8,7 +8,8 @@
 # Usage: screen_reader_listing.py PROCESS_ID [STEP...]
 # The steps run in order: "read" prints the listing; "press NAME" does the first action of the
 # showing control of that name (a button is pressed, a page tab shown), and the next "read" waits
-# until a window of the program is active and the listing has changed and holds still. Waits up to a minute for the program to register.
+# until a window of the program is active and the listing has changed and holds still. Waits up to
+# a minute for the program to register.
 # Debian's python3-pyatspi, for /usr/bin/python3.
 import sys
 import time
