@@ -24,7 +24,7 @@ switch_on_accessibility() {
   # one), under one name per user: a second run beside this one (ctest -j, another checkout)
   # would take it over, and the first run's programs and client could no longer connect. So the
   # bus launcher this session bus starts gets a runtime folder of the run's own.
-  mkdir -p -m 700 "$xvfb_dir/runtime"
+  [ -d "$xvfb_dir/runtime" ] || mkdir -m 700 "$xvfb_dir/runtime"
   dbus-update-activation-environment XDG_RUNTIME_DIR="$xvfb_dir/runtime"
   for property in IsEnabled ScreenReaderEnabled; do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
