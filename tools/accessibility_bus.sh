@@ -20,6 +20,12 @@ open_accessibility_bus() {
 # waits for its answer. A screen reader sets both properties; Qt's bridge comes up for either.
 switch_on_accessibility() {
   local property
+  # The accessibility bus listens on a socket in the user's runtime folder (~/.cache without
+  # one), under one name per user: a second run beside this one (ctest -j, another checkout)
+  # would take it over, and the first run's programs and client could no longer connect. So the
+  # bus launcher this session bus starts gets a runtime folder of the run's own.
+  [ -d "$xvfb_dir/runtime" ] || mkdir -m 700 "$xvfb_dir/runtime"
+  dbus-update-activation-environment XDG_RUNTIME_DIR="$xvfb_dir/runtime"
   for property in IsEnabled ScreenReaderEnabled; do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
       org.freedesktop.DBus.Properties.Set string:org.a11y.Status "string:$property" \

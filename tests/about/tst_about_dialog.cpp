@@ -64,6 +64,8 @@ class TestAboutDialog : public QObject {
   void titleWordBetweenQuotationMarks_data();
   void titleWordBetweenQuotationMarks();
   void titleFontIsPlainSansSerif();
+  void titleIsTheDesignedRedWhereThatReads_data();
+  void titleIsTheDesignedRedWhereThatReads();
   void makerDetails();
   void linkLiesOnTheDialogAboveThePanel();
   void partsStayInsideThePanelWithoutOverlap();
@@ -153,6 +155,43 @@ void TestAboutDialog::titleFontIsPlainSansSerif() {
            qPrintable(used.family()));
   QVERIFY2(used.family() != QStringLiteral("Z003"), qPrintable(used.family()));
   QCOMPARE(TitleLabel(box)->height(), QFontMetrics(font).height());
+}
+
+// Where the designed red already reads at 4.5:1 on the button face (the style's own grey: 5.3:1;
+// white), the title's face is exactly that red, neither darker nor lighter: only a face it does
+// not read on changes it (the contrast test's).
+void TestAboutDialog::titleIsTheDesignedRedWhereThatReads_data() {
+  QTest::addColumn<QColor>("face");  // invalid: the style's own
+  QTest::newRow("the style's face") << QColor();
+  QTest::newRow("white") << QColor(Qt::white);
+}
+
+void TestAboutDialog::titleIsTheDesignedRedWhereThatReads() {
+  QFETCH(QColor, face);
+  const QPalette before = QApplication::palette();
+  const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+  if (face.isValid()) {
+    QPalette colours = before;
+    colours.setColor(QPalette::Button, face);
+    QApplication::setPalette(colours);
+  }
+  AboutDialog box(QStringLiteral("Skarvelin"));
+  box.show();
+  // The colour most of the title's full-red pixels have: its face, the glyphs' edges being
+  // blends with what lies around them.
+  const QImage drawn = TitleLabel(box)->grab().toImage();
+  QHash<QRgb, int> reds;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QColor pixel = drawn.pixelColor(x, y);
+      if (pixel.hsvHue() == 0 && pixel.hsvSaturation() == 255) ++reds[pixel.rgb()];
+    }
+  }
+  QRgb most = 0;
+  for (auto it = reds.cbegin(); it != reds.cend(); ++it) {
+    if (it.value() > reds.value(most)) most = it.key();
+  }
+  QCOMPARE(QColor(most), QColor(200, 0, 0));
 }
 
 void TestAboutDialog::makerDetails() {

@@ -8,7 +8,8 @@
 # Usage: screen_reader_listing.py PROCESS_ID [STEP...]
 # The steps run in order: "read" prints the listing; "press NAME" does the first action of the
 # showing control of that name (a button is pressed, a page tab shown), and the next "read" waits
-# until the listing has changed and holds still. Waits up to a minute for the program to register.
+# until a window of the program is active and the listing has changed and holds still. Waits up to
+# a minute for the program to register.
 # Debian's python3-pyatspi, for /usr/bin/python3.
 import sys
 import time
@@ -140,11 +141,20 @@ def showing_named(node, name):
     return None
 
 
+def has_active_window(app):
+    """Whether one of the program's windows is active: the program has shown and activated it,
+    which it does once the window is complete."""
+    return any(window is not None and window.getState().contains(pyatspi.STATE_ACTIVE)
+               for window in list(app))
+
+
 def current_listing(process_id):
     app = application(process_id)
     if app is None:
         return None
     try:
+        if not has_active_window(app):
+            return None
         lines = listing(app)
     except Gone:
         return None

@@ -16,6 +16,7 @@ namespace {
 
 enum class Display {
   None,         // DISPLAY not set
+  Empty,        // DISPLAY set to the empty string, as `DISPLAY= program` leaves it
   Gone,         // DISPLAY names an X display that no server holds
   Offscreen,    // QT_QPA_PLATFORM=offscreen, DISPLAY not set
   XcbNamed,     // QT_QPA_PLATFORM=xcb, DISPLAY not set
@@ -60,6 +61,7 @@ Outcome Start(const QString& program, const QStringList& arguments, Display disp
     environment.remove(name);
   }
   if (display == Display::Gone) environment.insert(QStringLiteral("DISPLAY"), GoneDisplay());
+  if (display == Display::Empty) environment.insert(QStringLiteral("DISPLAY"), QString());
   if (display == Display::Offscreen) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   }
@@ -106,6 +108,8 @@ class TestCommandLine : public QObject {
   void answers();
   void qtOptionsReachQt_data();
   void qtOptionsReachQt();
+  void everyListedOptionIsTaken_data();
+  void everyListedOptionIsTaken();
 };
 
 // Patterns use %1 for the program's file name (also its name in --version) and %2 for the
@@ -153,6 +157,8 @@ void TestCommandLine::answers_data() {
         << Display::None << 0 << version << "";
     *row("no display") << QStringList{} << Display::None << 1 << ""
                        << "%1: cannot open the display: DISPLAY is not set; set DISPLAY[^\n]*\n";
+    *row("DISPLAY empty") << QStringList{} << Display::Empty << 1 << ""
+                          << "%1: cannot open the display: DISPLAY is not set; set DISPLAY[^\n]*\n";
     // Where a display or a platform is named, Qt tries it and reports its own failure.
     const QString leftToQt = QStringLiteral("(?!%1: cannot open the display).*");
     *row("display gone") << QStringList{} << Display::Gone << kEndedByQt << "" << leftToQt;
@@ -199,6 +205,10 @@ void TestCommandLine::qtOptionsReachQt_data() {
     QTest::newRow(qPrintable(name + QStringLiteral(" -platform offscreen, no display")))
         << program.path << QStringList{"-platform", "offscreen", "-style", "Fusion"}
         << Display::None << program.caption;
+    // The spelling --help-all prints.
+    QTest::newRow(qPrintable(name + QStringLiteral(" --platform offscreen, no display")))
+        << program.path << QStringList{"--platform", "offscreen"} << Display::None
+        << program.caption;
     QTest::newRow(qPrintable(name + QStringLiteral(" QT_QPA_PLATFORM=offscreen")))
         << program.path << QStringList{} << Display::Offscreen << program.caption;
   }
@@ -215,6 +225,62 @@ void TestCommandLine::qtOptionsReachQt() {
   const Outcome outcome = Start(program, arguments, display, preload);
   QCOMPARE(outcome.exitCode, 0);
   QCOMPARE(outcome.standardOutput, QStringLiteral("painted on offscreen: ") + caption + u'\n');
+}
+
+// Every option --help-all lists, in the spelling it prints and in Qt's own one-dash spelling,
+// each with a value where the listing names one, all on one command line before --version: the
+// version is answered, so none of them is refused (a refusal names the option it refuses).
+void TestCommandLine::everyListedOptionIsTaken_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<QStringList>("arguments");
+  // "  --platform <name[:options]>   Platform plugin..." and "  -h, --help   Displays..."
+  const QRegularExpression listed(QStringLiteral(R"(^  (?:-\w, )?--([\w-]+)(?: (<[^>]+>))? )"),
+                                  QRegularExpression::MultilineOption);
+  for (const Program& program : kPrograms) {
+    const QString name = QFileInfo(program.path).fileName();
+    const Outcome help = Start(program.path, {QStringLiteral("--help-all")}, Display::None);
+    QStringList twoDashes;
+    QStringList oneDash;
+    int count = 0;
+    for (auto match = listed.globalMatch(help.standardOutput); match.hasNext();) {
+      const QRegularExpressionMatch option = match.next();
+      const QString word = option.captured(1);
+      ++count;
+      // These answer at once, before the options after them are read.
+      if (word == u"help" || word == u"help-all" || word == u"version") continue;
+      twoDashes << QStringLiteral("--") + word;
+      oneDash << u'-' + word;
+      if (option.hasCaptured(2)) {
+        twoDashes << QStringLiteral("x");
+        oneDash << QStringLiteral("x");
+      }
+    }
+    // So that an empty or unreadable listing fails rather than passes.
+    if (count < 20) {
+      QTest::newRow(qPrintable(name + QStringLiteral(" lists its options")))
+          << program.path << QStringList{QStringLiteral("listing: ") + help.standardOutput};
+      continue;
+    }
+    QTest::newRow(qPrintable(name + QStringLiteral(" --option")))
+        << program.path << twoDashes + QStringList{"--version"};
+    QTest::newRow(qPrintable(name + QStringLiteral(" -option")))
+        << program.path << oneDash + QStringList{"--version"};
+  }
+}
+
+void TestCommandLine::everyListedOptionIsTaken() {
+  QFETCH(QString, program);
+  QFETCH(QStringList, arguments);
+  QVERIFY2(
+      !arguments.front().startsWith(QStringLiteral("listing: ")),
+      qPrintable(QStringLiteral("--help-all lists fewer than 20 options:\n") + arguments.front()));
+  const Outcome outcome = Start(program, arguments, Display::None);
+  QVERIFY2(outcome.exitCode == 0 && outcome.standardError.isEmpty(),
+           qPrintable(arguments.join(u' ') + QStringLiteral("\nexit code %1, standard error:\n%2")
+                                                 .arg(outcome.exitCode)
+                                                 .arg(outcome.standardError)));
+  QCOMPARE(outcome.standardOutput,
+           QFileInfo(program).fileName() + u' ' + QStringLiteral(SUITE_VERSION) + u'\n');
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
