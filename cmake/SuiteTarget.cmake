@@ -2,6 +2,11 @@
 # Warnings, build-path mapping and sanitizer flags shared by every target of ours.
 function(suite_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # Clang's pedantic mode counts QtTest's variadic macros (QSKIP, QTEST_APPLESS_MAIN) used with
+  # no extra argument against our code; GCC does not.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -Wno-gnu-zero-variadic-macro-arguments)
+  endif()
   # The folders the suite is checked out and built in stay out of the binaries (__FILE__, debug
   # information, and the build id computed over both), so that a build elsewhere gives the same
   # bytes. The later map wins where the build folder lies inside the source folder.

@@ -64,7 +64,7 @@ struct ConverterInputs {
 // converts; when the value is no number the result keeps its last text.
 class TallimoChecks : public monkey::WindowChecks {
  public:
-  TallimoChecks(QWidget& window, Marks marks) : window_(window), marks_(marks) {
+  TallimoChecks(QWidget& window, Marks marks) : marks_(marks) {
     const QList<QLineEdit*> fields = window.findChildren<QLineEdit*>();
     for (QLineEdit* field : fields) {
       if (field->isReadOnly()) result_ = field;
@@ -311,7 +311,6 @@ class TallimoChecks : public monkey::WindowChecks {
     }
   }
 
-  QWidget& window_;
   Marks marks_;
   std::vector<Row> rows_;
   std::vector<QRadioButton*> modes_;
