@@ -31,6 +31,7 @@ if [ ! -f "$build/compile_commands.json" ]; then
   exit 1
 fi
 # The programs' own code; the tests, benchmarks and fuzz targets are held to the warnings alone.
+# clang-tidy counts the warnings it suppressed in Qt's headers on every file; only findings show.
 git ls-files 'shared/*.cpp' 'predictor/*.cpp' 'calculator/*.cpp' 'fatpercent/*.cpp' |
-  xargs -P"$(nproc)" -n4 clang-tidy -p "$build" --quiet
+  xargs -P"$(nproc)" -n4 clang-tidy -p "$build" --quiet 2> >(grep -v ' warnings\? generated\.$' >&2)
 echo "lint: formatted as .clang-format says, no clang-tidy findings"

@@ -13,8 +13,8 @@
 #include "shared/controls/string_grid.h"
 #include "shared/shell/about_command.h"
 #include "shared/shell/application.h"
-#include "tests/support/program_windows.h"
 #include "tests/support/named_part.h"
+#include "tests/support/program_windows.h"
 
 // What a screen reader learns from the windows: every control it can reach has a name, labels are
 // tied to their fields, and the prediction table gives its headers and cells.
