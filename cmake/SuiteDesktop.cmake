@@ -71,7 +71,8 @@ endfunction()
 # Installs a program for the desktop, e.g.
 #   suite_desktop_program(Kronvala INSTALL_NAME kronvala
 #                         SUMMARY "..." DESCRIPTION "...")
-# The templates <install name>.desktop.in and <install name>.metainfo.xml.in beside the caller, and
+# The templates <install name>.desktop.in and <install name>.metainfo.xml.in and the window's keys
+# <install name>.keys.man beside the caller, and
 # the shared copyright.in, changelog.in and program.1.in, are filled at configure time (@APP_ID@,
 # @INSTALL_NAME@, @HOME_URL@, @MAKER@, ...). SUMMARY and DESCRIPTION are the
 # Debian package's synopsis and extended description (paragraphs separated by "\n\n", lines of at
@@ -98,6 +99,11 @@ function(suite_desktop_program target)
   string(TOUPPER "${INSTALL_NAME}" MAN_NAME)
   set(SUMMARY "${ARG_SUMMARY}")
   string(REPLACE "\n\n" "\n.PP\n" MAN_DESCRIPTION "${ARG_DESCRIPTION}")
+  # The window's keys, field by field, in roff: <install name>.keys.man beside the caller.
+  set(keys ${CMAKE_CURRENT_SOURCE_DIR}/${INSTALL_NAME}.keys.man)
+  file(READ ${keys} MAN_KEYBOARD)
+  string(STRIP "${MAN_KEYBOARD}" MAN_KEYBOARD)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${keys})
   configure_file(program.1.in ${out}/${INSTALL_NAME}.1 @ONLY)
 
   # Made at build time, so that they always follow the SVG.
