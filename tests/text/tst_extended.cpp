@@ -5,6 +5,7 @@
 
 #include "shared/text/extended.h"
 #include "shared/text/text_errors.h"
+#include "tests/support/extended_operations.h"
 #include "tests/support/extended_values.h"
 
 using text::ArithmeticError;
@@ -30,29 +31,33 @@ using extended_values::LeastSubnormal;
 using extended_values::Nearest;
 using text::Extended;
 
-enum class Operation { Add, Subtract, Multiply, Divide, Log, Store };
+using extended_operations::Operation;
 
-Extended Apply(Operation operation, Extended a, Extended b) {
-  switch (operation) {
-    case Operation::Add:
-      return text::Add(a, b);
-    case Operation::Subtract:
-      return text::Subtract(a, b);
-    case Operation::Multiply:
-      return text::Multiply(a, b);
-    case Operation::Divide:
-      return text::Divide(a, b);
-    case Operation::Log:
-      return text::NaturalLog(a);
-    case Operation::Store:
-      break;
-  }
-  return text::StoreDouble(a);
+// The two operations of one operand this test adds to the four of two.
+enum class Unary { Log, Store };
+
+// A row's operation: one of the four, or one of one operand; the other is -1.
+struct Step {
+  int binary = -1;
+  int unary = -1;
+};
+Step Of(Operation operation) {
+  return {int(operation), -1};
+}
+Step Of(Unary operation) {
+  return {-1, int(operation)};
 }
 
-void Row(const char* name, Operation operation, Extended a, Extended b, Kind kind,
+Extended Apply(Step step, Extended a, Extended b) {
+  if (step.binary >= 0) return extended_operations::CheckedOperation(Operation(step.binary), a, b);
+  return Unary(step.unary) == Unary::Log ? text::NaturalLog(a) : text::StoreDouble(a);
+}
+
+template <typename Operator>
+void Row(const char* name, Operator operation, Extended a, Extended b, Kind kind,
          const char* message) {
-  QTest::newRow(name) << int(operation) << a << b << int(kind) << QString(message);
+  const Step step = Of(operation);
+  QTest::newRow(name) << step.binary << step.unary << a << b << int(kind) << QString(message);
 }
 
 }  // namespace
@@ -60,7 +65,8 @@ void Row(const char* name, Operation operation, Extended a, Extended b, Kind kin
 Q_DECLARE_METATYPE(text::Extended)
 
 void ExtendedTest::raises_data() {
-  QTest::addColumn<int>("operation");
+  QTest::addColumn<int>("binary");
+  QTest::addColumn<int>("unary");
   QTest::addColumn<Extended>("a");
   QTest::addColumn<Extended>("b");
   QTest::addColumn<int>("kind");
@@ -80,15 +86,15 @@ void ExtendedTest::raises_data() {
       Kind::Overflow, overflow);
   Row("largest + largest", Operation::Add, largest, largest, Kind::Overflow, overflow);
   Row("-largest - largest", Operation::Subtract, -largest, largest, Kind::Overflow, overflow);
-  Row("ln 0", Operation::Log, 0, 0, Kind::DivisionByZero, divisionByZero);
+  Row("ln 0", Unary::Log, 0, 0, Kind::DivisionByZero, divisionByZero);
   // Zero of either sign is a pole, not a negative number.
-  Row("ln -0", Operation::Log, Nearest("-0"), 0, Kind::DivisionByZero, divisionByZero);
-  Row("ln -1", Operation::Log, -1, 0, Kind::InvalidOperation, invalid);
-  Row("store 1e309", Operation::Store, Nearest("1e309"), 0, Kind::Overflow, overflow);
-  Row("store -largest", Operation::Store, -largest, 0, Kind::Overflow, overflow);
+  Row("ln -0", Unary::Log, Nearest("-0"), 0, Kind::DivisionByZero, divisionByZero);
+  Row("ln -1", Unary::Log, -1, 0, Kind::InvalidOperation, invalid);
+  Row("store 1e309", Unary::Store, Nearest("1e309"), 0, Kind::Overflow, overflow);
+  Row("store -largest", Unary::Store, -largest, 0, Kind::Overflow, overflow);
   // Past DBL_MAX = (2^53 - 1) * 2^971 by half its unit in the last place: rounds away to
   // infinity.
-  Row("store DBL_MAX + half ulp", Operation::Store, Exact((std::uint64_t{1} << 54) - 1, 970), 0,
+  Row("store DBL_MAX + half ulp", Unary::Store, Exact((std::uint64_t{1} << 54) - 1, 970), 0,
       Kind::Overflow, overflow);
   Row("NaN + 1", Operation::Add, nan, 1, Kind::InvalidOperation, invalid);
   Row("inf - inf", Operation::Subtract, Infinity(), Infinity(), Kind::InvalidOperation, invalid);
@@ -97,8 +103,8 @@ void ExtendedTest::raises_data() {
   Row("1 - inf", Operation::Subtract, 1, Infinity(), Kind::InvalidOperation, invalid);
   Row("1 * inf", Operation::Multiply, 1, Infinity(), Kind::InvalidOperation, invalid);
   Row("1 / inf", Operation::Divide, 1, Infinity(), Kind::InvalidOperation, invalid);
-  Row("ln inf", Operation::Log, Infinity(), 0, Kind::InvalidOperation, invalid);
-  Row("store NaN", Operation::Store, nan, 0, Kind::InvalidOperation, invalid);
+  Row("ln inf", Unary::Log, Infinity(), 0, Kind::InvalidOperation, invalid);
+  Row("store NaN", Unary::Store, nan, 0, Kind::InvalidOperation, invalid);
   // Encodings no operation makes, with a nonzero exponent and the integer bit clear: invalid
   // operands, as the x87 unit takes them, never values.
   const auto fields = [](int biasedExponent, std::uint64_t significand) {
@@ -109,21 +115,22 @@ void ExtendedTest::raises_data() {
   Row("pseudo-zero + 1", Operation::Add, pseudoZero, 1, Kind::InvalidOperation, invalid);
   Row("1 * pseudo-zero", Operation::Multiply, 1, pseudoZero, Kind::InvalidOperation, invalid);
   Row("1 / unnormal", Operation::Divide, 1, unnormal, Kind::InvalidOperation, invalid);
-  Row("ln pseudo-zero", Operation::Log, pseudoZero, 0, Kind::InvalidOperation, invalid);
-  Row("ln unnormal", Operation::Log, unnormal, 0, Kind::InvalidOperation, invalid);
-  Row("store unnormal", Operation::Store, unnormal, 0, Kind::InvalidOperation, invalid);
+  Row("ln pseudo-zero", Unary::Log, pseudoZero, 0, Kind::InvalidOperation, invalid);
+  Row("ln unnormal", Unary::Log, unnormal, 0, Kind::InvalidOperation, invalid);
+  Row("store unnormal", Unary::Store, unnormal, 0, Kind::InvalidOperation, invalid);
   Row("pseudo-infinity - 1", Operation::Subtract, fields(0x7fff, 0), 1, Kind::InvalidOperation,
       invalid);
 }
 
 void ExtendedTest::raises() {
-  QFETCH(int, operation);
+  QFETCH(int, binary);
+  QFETCH(int, unary);
   QFETCH(Extended, a);
   QFETCH(Extended, b);
   QFETCH(int, kind);
   QFETCH(QString, message);
   try {
-    Apply(Operation(operation), a, b);
+    Apply(Step{binary, unary}, a, b);
     QFAIL("no error");
   } catch (const ArithmeticError& error) {
     QCOMPARE(int(error.kind()), kind);
