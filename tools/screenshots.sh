@@ -1,12 +1,30 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Takes the README's screenshots: each program on a virtual X display (Xvfb), its controls found
-# by their accessible names (AT-SPI) and driven with xdotool, captured with ImageMagick into docs/.
-# Usage: tools/screenshots.sh [build folder]
+# Screenshots of the programs, each on a virtual X display (Xvfb), its controls found by their
+# accessible names (AT-SPI) and driven with xdotool, captured with ImageMagick.
+# Usage: tools/screenshots.sh [build folder] [output folder] [scale factors...]
+#   without scale factors: the README's pictures (kronvala.png, tallimo.png, gorvane.png,
+#     about.png) into docs/, or the output folder given
+#   with scale factors: at each Qt scale factor, every window, the about dialog, the error box
+#     and the help page, each alone and on the whole screen (<name>-x<scale>.png,
+#     <name>-x<scale>-screen.png), to look at by eye: nothing clipped, overlapping or blurry;
+#     into build/hidpi, or the output folder given
 set -euo pipefail
 build=${1:-build/release}
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=$root/docs
+out=${2:-}
+shift $(($# < 2 ? $# : 2))
+scales=("$@")
+if [ ${#scales[@]} -eq 0 ]; then
+  readme=yes
+  scales=(1)
+  out=${out:-$root/docs}
+  screen=1024x768x24
+else
+  readme=no
+  out=${out:-build/hidpi}
+  screen=2560x1600x24
+fi
 mkdir -p "$out"
 
 . "$(dirname "$0")/virtual_display.sh"
@@ -14,15 +32,21 @@ mkdir -p "$out"
 . "$(dirname "$0")/accessibility_bus.sh"
 . "$(dirname "$0")/program_windows.sh"
 . "$(dirname "$0")/program_list.sh"
-open_virtual_display 1024x768x24
+open_virtual_display "$screen"
 open_accessibility_bus
 
-# Starts a program in the given locale and waits for its window: its process id lands in $pid,
-# the window's id in $win.
-start() {  # locale, program name
+scale=1
+# Starts a program in Danish at the current scale and waits for its window: its process id
+# lands in $pid, the window's id in $win.
+start() {  # program name
   local file
-  file=$(program_file "$build" "$2")
-  LC_ALL=$1 "$file" >/dev/null 2>&1 &
+  file=$(program_file "$build" "$1")
+  control_scale=$scale
+  if [ "$readme" = yes ]; then
+    LC_ALL=da_DK.UTF-8 "$file" >/dev/null 2>&1 &
+  else
+    LC_ALL=da_DK.UTF-8 QT_SCALE_FACTOR=$scale "$file" >/dev/null 2>&1 &
+  fi
   pid=$!
   pids+=("$pid")
   win=$(new_window "$pid")
@@ -30,10 +54,22 @@ start() {  # locale, program name
   xdotool windowactivate "$win" 2>/dev/null || true
 }
 
-# Captures one window once it holds still.
-capture() {  # window id, file
+stop_last() {
+  kill "${pids[-1]}" 2>/dev/null || true
+  wait "${pids[-1]}" 2>/dev/null || true
+  unset 'pids[-1]'
+}
+
+# Captures one window once it holds still: the README's picture, or the window and the whole
+# screen at the scale.
+capture() {  # window id, name
   settle "$1"
-  import -window "$1" "$out/$2"
+  if [ "$readme" = yes ]; then
+    import -window "$1" "$out/$2.png"
+  else
+    import -window root "$out/$2-x$scale-screen.png"
+    import -window "$1" "$out/$2-x$scale.png"
+  fi
 }
 
 # Selects what the field holds and types the text in its place.
@@ -43,18 +79,34 @@ replace_text() {  # text
 }
 
 shoot_kronvala() {
-  local win pid about
-  start da_DK.UTF-8 Kronvala
+  local win pid box about
+  start Kronvala
+  if [ "$readme" = no ]; then
+    # The focus starts in the distance box; Tab leads on to the time box, the digit missing there
+    # makes the box refuse to be left.
+    act "$win" xdotool key Tab End BackSpace Tab
+    box=$(new_window "$pid" "$win")  # the error box
+    capture "$box" error-box
+    xdotool key Return  # closes the error box
+    wait_for 60 "the error box to close" sh -c "! xdotool search --onlyvisible --pid $pid | grep -qx $box"
+    act "$win" xdotool key Escape  # puts the time back
+  fi
   act "$win" click_control "$pid" "Beregn"
-  capture "$win" kronvala.png
+  capture "$win" kronvala
+  if [ "$readme" = no ]; then
+    act "$win" xdotool key ctrl+Tab  # the help page
+    capture "$win" kronvala-help
+    act "$win" xdotool key ctrl+shift+Tab
+  fi
   click_control "$pid" "Om programmet..."  # the menu-bar command
   about=$(new_window "$pid" "$win")
-  capture "$about" about.png
+  capture "$about" about
+  stop_last
 }
 
 shoot_tallimo() {
   local win pid
-  start da_DK.UTF-8 Tallimo
+  start Tallimo
   # A pace of 5.30 min/km over 10 km, and 10 km in miles.
   act "$win" click_control "$pid" "Minutter og sekunder pr. kilometer"
   act "$win" click_control "$pid" "Distance i kilometer"
@@ -63,21 +115,25 @@ shoot_tallimo() {
   act "$win" replace_text "5.30"
   act "$win" click_control "$pid" "Værdi der skal omregnes"
   act "$win" replace_text "10"
-  act "$win" xdotool key Tab Tab Down              # target unit: miles
-  capture "$win" tallimo.png
+  act "$win" xdotool key Tab Tab Down  # target unit: miles
+  capture "$win" tallimo
+  stop_last
 }
 
 shoot_gorvane() {
   local win pid
-  start da_DK.UTF-8 Gorvane
+  start Gorvane
   # The focus starts in the energy field; Tab leads on to the fat field: 1700 kJ, 12,5 g.
   act "$win" xdotool type --delay 50 "1700"
   act "$win" xdotool key Tab
   act "$win" xdotool type --delay 50 "12,5"
-  capture "$win" gorvane.png
+  capture "$win" gorvane
+  stop_last
 }
 
-shoot_kronvala
-shoot_tallimo
-shoot_gorvane
+for scale in "${scales[@]}"; do
+  shoot_kronvala
+  shoot_tallimo
+  shoot_gorvane
+done
 echo "Screenshots in $out"
