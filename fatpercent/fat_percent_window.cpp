@@ -8,6 +8,7 @@
 
 #include "fatpercent/advice_text.h"
 #include "fatpercent/fat_energy.h"
+#include "shared/controls/announcer.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/computed_text.h"
 #include "shared/controls/elided_field.h"
@@ -50,6 +51,7 @@ FatPercentWindow::FatPercentWindow(const text::TextSettings& settings, QWidget* 
   createInputRows();
   createResultRow();
   createAdvice();
+  announcer_ = new controls::Announcer(client());
 
   okButton_ = new controls::PictureButton("OK", controls::OkPicture(), client());
   okButton_->setObjectName("okButton");
@@ -122,8 +124,15 @@ void FatPercentWindow::describeControls() {
   energyField_->setAccessibleName(QString::fromUtf8("Energiindhold i kJ pr. 100 gram"));
   fatField_->setAccessibleName(QString::fromUtf8("Fedtindhold i gram pr. 100 gram"));
   resultField_->setAccessibleName(QString::fromUtf8("Energiprocent fra fedt"));
-  resultField_->setAccessibleDescription(QString::fromUtf8(
-      "Den del af varens energi, der kommer fra fedt; tre punktummer når den ikke kan beregnes"));
+  // Screen readers speak a field's first tied label and its description, not a second label:
+  // the unit label's text leads the description.
+  energyField_->setAccessibleDescription(energyUnitLabel_->text());
+  fatField_->setAccessibleDescription(fatUnitLabel_->text());
+  resultField_->setAccessibleDescription(
+      resultUnitLabel_->text() +
+      QString::fromUtf8(
+          "; den del af varens energi, der kommer fra fedt; tre punktummer når den ikke kan "
+          "beregnes"));
   okButton_->setAccessibleDescription(QString::fromUtf8("Lukker programmet"));
   adviceText_->setAccessibleName(QString::fromUtf8("Råd om fedt i kosten"));
 }
@@ -132,6 +141,13 @@ void FatPercentWindow::showFatPercentage() {
   const std::u32string percent = FatEnergyPercentText(
       energyField_->text().toStdU32String(), fatField_->text().toStdU32String(), settings_);
   controls::WriteComputedText(*resultField_, QString::fromStdU32String(percent));
+  // Said with the labels around it; no percentage is left unsaid rather than read as dots.
+  if (percent == kNoFatPercent) {
+    announcer_->withdraw();
+  } else {
+    announcer_->announceChange(resultLabel_->text() + u' ' + resultField_->text() + u' ' +
+                               resultUnitLabel_->text());
+  }
 }
 
 std::optional<char32_t> FatPercentWindow::filterNumberKey(char32_t key) const {

@@ -9,6 +9,7 @@
 
 #include "predictor/help_text.h"
 #include "predictor/pace_model.h"
+#include "shared/controls/announcer.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/elided_field.h"
 #include "shared/controls/integer_spin_box.h"
@@ -72,6 +73,7 @@ PredictorWindow::PredictorWindow(const text::TextSettings& settings, QWidget* pa
   createHelpPage();
   pages_->setCurrentWidget(predictionPage_);
   pages_->setAccessibleName(QString::fromUtf8("Sider"));
+  announcer_ = new controls::Announcer(centralWidget());
 
   aboutCommand_ = menuBar()->addAction("Om programmet...");
   aboutCommand_->setObjectName("aboutCommand");
@@ -220,6 +222,11 @@ void PredictorWindow::showPredictions() {
           col, row, rows.empty() ? QString() : QString::fromStdU32String(rows[row - 1][col]));
     }
   }
+  // The table is out of the focus's way: a screen reader is told it has been filled or emptied.
+  announcer_->announce(
+      rows.empty()
+          ? QString::fromUtf8("Tabellen er tømt")
+          : QString::fromUtf8("Tabellen er udfyldt: %1 distancer").arg(kPredictionRowCount));
 }
 
 }  // namespace predictor

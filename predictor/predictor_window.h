@@ -10,6 +10,7 @@ class QTabWidget;
 class QWidget;
 
 namespace controls {
+class Announcer;
 class Bevel;
 class IntegerSpinBox;
 class MaskedTimeEdit;
@@ -62,6 +63,7 @@ class PredictorWindow : public shell::MainWindow {
   controls::StringGrid* predictionTable_;
   controls::TextBox* helpText_ = nullptr;  // made when the help page is first opened
   QAction* aboutCommand_;
+  controls::Announcer* announcer_;
 };
 
 }  // namespace predictor
