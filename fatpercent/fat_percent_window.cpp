@@ -15,6 +15,7 @@
 #include "shared/controls/picture_button.h"
 #include "shared/controls/placed_edit.h"
 #include "shared/controls/placed_label.h"
+#include "shared/controls/select_after_focus.h"
 #include "shared/controls/text_box.h"
 #include "shared/controls/typed_key_filter.h"
 #include "shared/shell/about_command.h"
@@ -70,7 +71,10 @@ FatPercentWindow::FatPercentWindow(const text::TextSettings& settings, QWidget* 
   energyField_->setFocus();
 
   // A number too wide for its field is drawn cut with a mark, never as another number.
-  for (QLineEdit* field : {energyField_, fatField_, resultField_}) controls::ElideWhenCut(field);
+  for (QLineEdit* field : {energyField_, fatField_, resultField_}) {
+    controls::ElideWhenCut(field);
+    controls::SelectAfterFocus(*field);
+  }
 
   auto* keyFilter =
       new controls::TypedKeyFilter([this](char32_t key) { return filterNumberKey(key); }, this);

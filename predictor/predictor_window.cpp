@@ -16,6 +16,7 @@
 #include "shared/controls/masked_time_edit.h"
 #include "shared/controls/picture_button.h"
 #include "shared/controls/placed_label.h"
+#include "shared/controls/select_after_focus.h"
 #include "shared/controls/string_grid.h"
 #include "shared/controls/text_box.h"
 #include "shared/shell/about_command.h"
@@ -79,6 +80,8 @@ PredictorWindow::PredictorWindow(const text::TextSettings& settings, QWidget* pa
   aboutCommand_->setObjectName("aboutCommand");
 
   setDefaultButton(closeButton_);
+  controls::SelectAfterFocus(*recordDistance_);
+  controls::SelectAfterFocus(*recordTime_);
   setTabOrder(recordDistance_, recordTime_);
   setTabOrder(recordTime_, calculateButton_);
   setTabOrder(calculateButton_, closeButton_);
