@@ -33,8 +33,12 @@ switch_on_accessibility
 # because one runs. It ends with the namespace's first process, which ends with the script.
 debug=${ORCA_DEBUG_FILE:-$xvfb_dir/orca.debug}
 mkdir -p "$xvfb_dir/orca-settings"
-own_processes="unshare --pid --fork --mount-proc --kill-child"
+# A /proc of its own shows only the namespace's processes; the namespace's copy of /proc is made
+# private first, so that the new one stays inside (unshare's --mount-proc would change the
+# propagation of /, which fails in a chroot, where / is no mount point).
+own_processes="unshare --pid --fork --kill-child --mount --propagation unchanged"
 [ "$(id -u)" -eq 0 ] || own_processes+=" --map-root-user"
+own_processes+=" sh -c 'mount --make-rprivate /proc && mount -t proc proc /proc && exec \"\$0\" \"\$@\"'"
 # Its speech service, which Orca starts and reaches by a socket in the user's runtime folder, is
 # its own too, in a runtime folder of the script's; it speaks into ALSA's null device, as without
 # a sound server it would wait for one and hold Orca up.
