@@ -12,7 +12,9 @@
 #include <QRadioButton>
 
 #include "calculator/solver.h"
+#include "calculator/target_box.h"
 #include "calculator/units.h"
+#include "shared/controls/announcer.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/computed_text.h"
 #include "shared/controls/elided_field.h"
@@ -43,11 +45,9 @@ QLabel* PlaceHeading(const QString& caption, int left, int top, QWidget* parent)
   return controls::PlaceLabel(caption, left, top, parent, QFont::Bold);
 }
 
-// A target box: no caption and no tab stop; a click still ticks it.
 QCheckBox* PlaceTargetBox(int left, int top, bool ticked, QWidget* parent) {
-  auto* box = new QCheckBox(parent);
+  auto* box = new TargetBox(parent);
   box->setGeometry(QRect(QPoint(left, top), kCheckBoxSize));
-  box->setFocusPolicy(Qt::NoFocus);
   box->setChecked(ticked);
   return box;
 }
@@ -84,6 +84,7 @@ CalculatorWindow::CalculatorWindow(const text::TextSettings& settings, QWidget* 
 
   createSolverControls();
   createConverterControls();
+  announcer_ = new controls::Announcer(client());
   createMenu();
   describeControls();
   orderTabStops();
@@ -193,8 +194,6 @@ void CalculatorWindow::describeControls() {
 
   distanceField_->setAccessibleName(QStringLiteral("Distance i kilometer"));
   speedField_->setAccessibleName(QStringLiteral("Hastighed"));
-  speedField_->setAccessibleDescription(QString::fromUtf8(
-      "Tempo i minutter og sekunder pr. km eller kilometer i timen, efter det valgte format"));
   timeField_->setAccessibleName(QStringLiteral("Tid"));
   timeField_->setAccessibleDescription(
       QString::fromUtf8("Timer, minutter og sekunder; Escape fortryder ændringen"));
@@ -215,7 +214,21 @@ void CalculatorWindow::describeControls() {
   sourceUnit_->setAccessibleDescription(QStringLiteral("Enhed der omregnes fra"));
   targetUnit_->setAccessibleDescription(QStringLiteral("Enhed der omregnes til"));
   resultField_->setAccessibleName(QString::fromUtf8("Omregnet værdi"));
-  resultField_->setAccessibleDescription(QString::fromUtf8("Kan ikke redigeres"));
+  describeUnits();
+}
+
+// The units of the speed, the value and the converted value follow the speed mode and the unit
+// lists; a screen reader says a field's description with its name, on focus.
+void CalculatorWindow::describeUnits() {
+  speedField_->setAccessibleDescription(speedUnit());
+  valueField_->setAccessibleDescription(QStringLiteral("I ") + sourceUnit_->currentText());
+  resultField_->setAccessibleDescription(QStringLiteral("I ") + targetUnit_->currentText() +
+                                         QString::fromUtf8("; kan ikke redigeres"));
+}
+
+// The speed mode's spoken name, as it follows a speed.
+QString CalculatorWindow::speedUnit() const {
+  return (speedMode() == SpeedMode::Pace ? paceMode_ : kmPerHourMode_)->accessibleName();
 }
 
 void CalculatorWindow::orderTabStops() {
@@ -240,7 +253,9 @@ void CalculatorWindow::connectHandlers() {
   }
   // Only a change of the item picks a mode; a click on the selected item changes nothing.
   connect(speedModes_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-    if (checked) solveTickedQuantity();
+    if (!checked) return;
+    describeUnits();
+    solveTickedQuantity();
   });
   connect(timeField_, &controls::MaskedTimeEdit::leaveRefused, this,
           &shell::Application::ShowError);
@@ -272,7 +287,10 @@ void CalculatorWindow::connectHandlers() {
 
   // activated comes only from the user's pick, never from the lists' changes made in code.
   connect(sourceUnit_, &QComboBox::activated, this, &CalculatorWindow::rebuildTargetUnits);
-  connect(targetUnit_, &QComboBox::activated, this, &CalculatorWindow::convert);
+  connect(targetUnit_, &QComboBox::activated, this, [this] {
+    describeUnits();
+    convert();
+  });
   connect(valueField_, &QLineEdit::textChanged, this, &CalculatorWindow::convert);
 
   connect(closeCommand_, &QAction::triggered, this, &QWidget::close);
@@ -288,6 +306,7 @@ SpeedMode CalculatorWindow::speedMode() const {
 void CalculatorWindow::selectFirstUnits() {
   sourceUnit_->setCurrentIndex(0);
   targetUnit_->setCurrentIndex(0);
+  describeUnits();
 }
 
 // Writing the solved field raises its change, which solves once more from the same inputs and
@@ -300,17 +319,27 @@ void CalculatorWindow::solveTickedQuantity() {
   const std::optional<Solution> solution = SolveTarget(speedMode(), targets, texts, settings_);
   if (!solution) return;
   const QString written = QString::fromStdU32String(solution->text);
+  QString spoken;
   switch (solution->quantity) {
     case Quantity::Distance:
       controls::WriteComputedText(*distanceField_, written);
+      spoken = distanceLabel_->text() + u' ' + written;
       break;
     case Quantity::Speed:
       controls::WriteComputedText(*speedField_, written);
+      spoken = speedLabel_->text() + u' ' + written + u' ' + speedUnit().toLower();
       break;
     case Quantity::Time:
       timeField_->setTimeText(written);
       timeField_->setCursorPosition(0);
+      spoken = timeLabel_->text() + u' ' + timeField_->text();
       break;
+  }
+  // A failure text is no answer to read out ("0", an empty field): it is left unsaid.
+  if (solution->solved) {
+    announcer_->announceChange(spoken);
+  } else {
+    announcer_->withdraw();
   }
 }
 
@@ -325,6 +354,8 @@ void CalculatorWindow::pickTarget(QCheckBox* sender) {
   speedField_->setEnabled(sender != speedTarget_);
   timeField_->setEnabled(sender != timeTarget_);
   pickingTarget_ = false;
+  // A screen reader follows the focus, which the box never takes: it is told what changed.
+  announcer_->announce(sender->accessibleName() + QString::fromUtf8(" er afkrydset"));
 }
 
 std::optional<char32_t> CalculatorWindow::filterNumberKey(char32_t key) const {
@@ -349,6 +380,7 @@ void CalculatorWindow::rebuildTargetUnits() {
     for (const std::u32string& name : *names) targetUnit_->addItem(QString::fromStdU32String(name));
   }
   targetUnit_->setCurrentIndex(0);
+  describeUnits();
   convert();
 }
 
@@ -356,7 +388,13 @@ void CalculatorWindow::rebuildTargetUnits() {
 void CalculatorWindow::convert() {
   const std::optional<std::u32string> result = ConvertUnits(
       sourceUnit_->currentIndex(), targetUnit_->currentIndex(), TextOf(valueField_), settings_);
-  if (result) controls::WriteComputedText(*resultField_, QString::fromStdU32String(*result));
+  if (!result) {
+    announcer_->withdraw();
+    return;
+  }
+  controls::WriteComputedText(*resultField_, QString::fromStdU32String(*result));
+  announcer_->announceChange(toLabel_->text() + u' ' + resultField_->text() + u' ' +
+                             targetUnit_->currentText());
 }
 
 }  // namespace calculator

@@ -17,6 +17,7 @@ class QLineEdit;
 class QRadioButton;
 
 namespace controls {
+class Announcer;
 class Bevel;
 class MaskedTimeEdit;
 }  // namespace controls
@@ -47,6 +48,8 @@ class CalculatorWindow : public shell::MainWindow {
   void createConverterControls();
   void createMenu();
   void describeControls();
+  void describeUnits();
+  QString speedUnit() const;
   void orderTabStops();
   void connectHandlers();
 
@@ -96,6 +99,7 @@ class CalculatorWindow : public shell::MainWindow {
 
   QAction* closeCommand_;
   QAction* aboutCommand_;
+  controls::Announcer* announcer_;
 
   // Raised while pickTarget ticks and unticks the boxes, whose own events then do nothing.
   bool pickingTarget_ = false;

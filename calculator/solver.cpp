@@ -149,7 +149,7 @@ std::optional<Solution> SolveTarget(SpeedMode mode, TargetFlags targets, const S
   } catch (const TooManyHours&) {
   }
   const FailureTexts& failures = kmPerHour ? kKmPerHourFailures : kPaceFailures;
-  return Solution{*quantity, std::u32string(FailureText(failures, *quantity))};
+  return Solution{*quantity, std::u32string(FailureText(failures, *quantity)), false};
 }
 
 }  // namespace calculator

@@ -27,10 +27,12 @@ struct SolverTexts {
   std::u32string time;
 };
 
-// The quantity that was solved and the new text of its field.
+// The quantity that was solved and the new text of its field; solved is false when the text is
+// the failure text.
 struct Solution {
   Quantity quantity;
   std::u32string text;
+  bool solved = true;
 };
 
 // Solves the first flagged quantity from the other two field texts. A text that does not

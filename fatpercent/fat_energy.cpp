@@ -13,7 +13,6 @@ using text::Extended;
 
 constexpr Extended kPercent = 100;
 constexpr Extended kKilojoulesPerGramOfFat = 37;
-constexpr std::u32string_view kNoResult = U"...";
 
 }  // namespace
 
@@ -29,7 +28,7 @@ std::u32string FatEnergyPercentText(std::u32string_view energyText, std::u32stri
   } catch (const text::ConversionError&) {
   } catch (const text::ArithmeticError&) {
   }
-  return std::u32string(kNoResult);
+  return std::u32string(kNoFatPercent);
 }
 
 }  // namespace fatpercent

@@ -8,12 +8,14 @@
 
 #include "fatpercent/advice_text.h"
 #include "fatpercent/fat_energy.h"
+#include "shared/controls/announcer.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/computed_text.h"
 #include "shared/controls/elided_field.h"
 #include "shared/controls/picture_button.h"
 #include "shared/controls/placed_edit.h"
 #include "shared/controls/placed_label.h"
+#include "shared/controls/select_after_focus.h"
 #include "shared/controls/text_box.h"
 #include "shared/controls/typed_key_filter.h"
 #include "shared/shell/about_command.h"
@@ -50,6 +52,7 @@ FatPercentWindow::FatPercentWindow(const text::TextSettings& settings, QWidget* 
   createInputRows();
   createResultRow();
   createAdvice();
+  announcer_ = new controls::Announcer(client());
 
   okButton_ = new controls::PictureButton("OK", controls::OkPicture(), client());
   okButton_->setObjectName("okButton");
@@ -68,7 +71,10 @@ FatPercentWindow::FatPercentWindow(const text::TextSettings& settings, QWidget* 
   energyField_->setFocus();
 
   // A number too wide for its field is drawn cut with a mark, never as another number.
-  for (QLineEdit* field : {energyField_, fatField_, resultField_}) controls::ElideWhenCut(field);
+  for (QLineEdit* field : {energyField_, fatField_, resultField_}) {
+    controls::ElideWhenCut(field);
+    controls::SelectAfterFocus(*field);
+  }
 
   auto* keyFilter =
       new controls::TypedKeyFilter([this](char32_t key) { return filterNumberKey(key); }, this);
@@ -122,8 +128,15 @@ void FatPercentWindow::describeControls() {
   energyField_->setAccessibleName(QString::fromUtf8("Energiindhold i kJ pr. 100 gram"));
   fatField_->setAccessibleName(QString::fromUtf8("Fedtindhold i gram pr. 100 gram"));
   resultField_->setAccessibleName(QString::fromUtf8("Energiprocent fra fedt"));
-  resultField_->setAccessibleDescription(QString::fromUtf8(
-      "Den del af varens energi, der kommer fra fedt; tre punktummer når den ikke kan beregnes"));
+  // Screen readers speak a field's first tied label and its description, not a second label:
+  // the unit label's text leads the description.
+  energyField_->setAccessibleDescription(energyUnitLabel_->text());
+  fatField_->setAccessibleDescription(fatUnitLabel_->text());
+  resultField_->setAccessibleDescription(
+      resultUnitLabel_->text() +
+      QString::fromUtf8(
+          "; den del af varens energi, der kommer fra fedt; tre punktummer når den ikke kan "
+          "beregnes"));
   okButton_->setAccessibleDescription(QString::fromUtf8("Lukker programmet"));
   adviceText_->setAccessibleName(QString::fromUtf8("Råd om fedt i kosten"));
 }
@@ -132,6 +145,13 @@ void FatPercentWindow::showFatPercentage() {
   const std::u32string percent = FatEnergyPercentText(
       energyField_->text().toStdU32String(), fatField_->text().toStdU32String(), settings_);
   controls::WriteComputedText(*resultField_, QString::fromStdU32String(percent));
+  // Said with the labels around it; no percentage is left unsaid rather than read as dots.
+  if (percent == kNoFatPercent) {
+    announcer_->withdraw();
+  } else {
+    announcer_->announceChange(resultLabel_->text() + u' ' + resultField_->text() + u' ' +
+                               resultUnitLabel_->text());
+  }
 }
 
 std::optional<char32_t> FatPercentWindow::filterNumberKey(char32_t key) const {

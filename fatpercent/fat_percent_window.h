@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 
 namespace controls {
+class Announcer;
 class Bevel;
 class PictureButton;
 class TextBox;
@@ -62,6 +63,7 @@ class FatPercentWindow : public shell::MainWindow {
   controls::PictureButton* okButton_;
   controls::TextBox* adviceText_;
   QAction* aboutCommand_;
+  controls::Announcer* announcer_;
 };
 
 }  // namespace fatpercent

@@ -10,12 +10,14 @@
 
 #include "predictor/help_text.h"
 #include "predictor/pace_model.h"
+#include "shared/controls/announcer.h"
 #include "shared/controls/bevel.h"
 #include "shared/controls/elided_field.h"
 #include "shared/controls/integer_spin_box.h"
 #include "shared/controls/masked_time_edit.h"
 #include "shared/controls/picture_button.h"
 #include "shared/controls/placed_label.h"
+#include "shared/controls/select_after_focus.h"
 #include "shared/controls/string_grid.h"
 #include "shared/controls/text_box.h"
 #include "shared/shell/about_command.h"
@@ -73,11 +75,14 @@ PredictorWindow::PredictorWindow(const text::TextSettings& settings, QWidget* pa
   createHelpPage();
   pages_->setCurrentWidget(predictionPage_);
   pages_->setAccessibleName(QString::fromUtf8("Sider"));
+  announcer_ = new controls::Announcer(centralWidget());
 
   aboutCommand_ = menuBar()->addAction("Om programmet...");
   aboutCommand_->setObjectName("aboutCommand");
 
   setDefaultButton(closeButton_);
+  controls::SelectAfterFocus(*recordDistance_);
+  controls::SelectAfterFocus(*recordTime_);
   setTabOrder(recordDistance_, recordTime_);
   setTabOrder(recordTime_, calculateButton_);
   setTabOrder(calculateButton_, closeButton_);
@@ -232,6 +237,11 @@ void PredictorWindow::showPredictions() {
           col, row, rows.empty() ? QString() : QString::fromStdU32String(rows[row - 1][col]));
     }
   }
+  // The table is out of the focus's way: a screen reader is told it has been filled or emptied.
+  announcer_->announce(
+      rows.empty()
+          ? QString::fromUtf8("Tabellen er tømt")
+          : QString::fromUtf8("Tabellen er udfyldt: %1 distancer").arg(kPredictionRowCount));
 }
 
 }  // namespace predictor

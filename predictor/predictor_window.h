@@ -10,6 +10,7 @@ class QTabWidget;
 class QWidget;
 
 namespace controls {
+class Announcer;
 class Bevel;
 class IntegerSpinBox;
 class MaskedTimeEdit;
@@ -67,6 +68,7 @@ class PredictorWindow : public shell::MainWindow {
   controls::TextBox* helpText_ = nullptr;  // made when the help page is first opened
   QAction* aboutCommand_;
   bool shownBefore_ = false;
+  controls::Announcer* announcer_;
 };
 
 }  // namespace predictor

@@ -6,7 +6,8 @@
 # pressed one by one (xdotool). Prints what Orca said when the window came up and after each key.
 # Usage: tools/orca_speech.sh BUILD PROGRAM [KEY...]     e.g. ... build/release Kronvala Tab Up Up
 # Keys are xdotool's names (Tab, shift+Tab, Up, space). Orca's whole debug output is left in
-# ORCA_DEBUG_FILE when that is set. Needs orca, openbox, xdotool, xvfb, dbus and at-spi2-core.
+# ORCA_DEBUG_FILE when that is set. Needs orca, openbox, xdotool, xvfb, dbus, at-spi2-core and
+# unshare (util-linux).
 set -euo pipefail
 if [ -z "${ORCA_SPEECH_OWN_BUS-}" ]; then
   ORCA_SPEECH_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -27,9 +28,24 @@ switch_on_accessibility
 
 # Orca writes its debug output to a terminal line by line (to a file only in large blocks), so
 # it runs on one of script's terminals, whose output script writes out at once.
+# It runs in a process namespace of its own, where it sees no other process: it can neither end
+# the screen reader a user of the machine is listening to (Orca's --replace would) nor be refused
+# because one runs. It ends with the namespace's first process, which ends with the script.
 debug=${ORCA_DEBUG_FILE:-$xvfb_dir/orca.debug}
 mkdir -p "$xvfb_dir/orca-settings"
-script -qfec "orca --replace -u '$xvfb_dir/orca-settings' --debug-file /dev/tty" "$debug" \
+# A /proc of its own shows only the namespace's processes; the namespace's copy of /proc is made
+# private first, so that the new one stays inside (unshare's --mount-proc would change the
+# propagation of /, which fails in a chroot, where / is no mount point).
+own_processes="unshare --pid --fork --kill-child --mount --propagation unchanged"
+[ "$(id -u)" -eq 0 ] || own_processes+=" --map-root-user"
+own_processes+=" sh -c 'mount --make-rprivate /proc && mount -t proc proc /proc && exec \"\$0\" \"\$@\"'"
+# Its speech service, which Orca starts and reaches by a socket in the user's runtime folder, is
+# its own too, in a runtime folder of the script's; it speaks into ALSA's null device, as without
+# a sound server it would wait for one and hold Orca up.
+mkdir -p -m 700 "$xvfb_dir/runtime" "$xvfb_dir/config/speech-dispatcher"
+printf '%s\n' 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' 'DefaultModule espeak-ng' \
+  >"$xvfb_dir/config/speech-dispatcher/speechd.conf"
+XDG_RUNTIME_DIR=$xvfb_dir/runtime XDG_CONFIG_HOME=$xvfb_dir/config script -qfec "$own_processes orca -u '$xvfb_dir/orca-settings' --debug-file /dev/tty" "$debug" \
   </dev/null >/dev/null 2>&1 &
 pids+=($!)
 

@@ -93,9 +93,9 @@ AboutDialog::AboutDialog(const QString& titleWord, QWidget* parent) : QDialog(pa
   homePageLink_->move(56, 72);
   homePageLink_->raise();
 
-  // The 3D labels paint their text themselves; a screen reader learns it from their names.
-  title_->setAccessibleName(title_->text());
-  rightsNotice_->setAccessibleName(rightsNotice_->text());
+  // What a screen reader reads as the dialog opens, where no control of it takes the focus.
+  setAccessibleDescription(title_->text() + QStringLiteral(". ") + rightsNotice_->text() +
+                           QStringLiteral(". ") + homePageLink_->address());
   homePageLink_->setAccessibleDescription(
       QString::fromUtf8("Producentens hjemmeside; et klik åbner den i browseren"));
 }

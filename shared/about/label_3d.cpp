@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shared/about/label_3d.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -18,11 +20,33 @@ constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Q
 constexpr QPoint kLightOffset(2, 2);
 constexpr QPoint kShadowOffset(1, -1);
 
+// Read as the text it is, as a plain label is: Qt would give a widget that paints its own text
+// the role of an empty area.
+class Label3DInterface : public QAccessibleWidget {
+ public:
+  explicit Label3DInterface(Label3D* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return static_cast<const Label3D*>(widget())->text();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* Label3DInterfaceFor(const QString& className, QObject* object) {
+  if (className != QLatin1String(Label3D::staticMetaObject.className())) return nullptr;
+  return new Label3DInterface(static_cast<Label3D*>(object));
+}
+
 }  // namespace
 
 Label3D::Label3D(QWidget* parent) : Label3D(QString(), parent) {}
 
 Label3D::Label3D(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+  static const bool kInterfaceInstalled = [] {
+    QAccessible::installFactory(Label3DInterfaceFor);
+    return true;
+  }();
+  Q_UNUSED(kInterfaceInstalled);
   setAttribute(Qt::WA_OpaquePaintEvent);
   fitToText();
 }
@@ -32,6 +56,8 @@ void Label3D::setText(const QString& text) {
   text_ = text;
   fitToText();
   update();
+  QAccessibleEvent renamed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
 }
 
 QSize Label3D::sizeHint() const {

@@ -20,6 +20,7 @@
 #include "shared/controls/elided_text.h"
 #include "shared/controls/grid_text.h"
 #include "shared/controls/readable_colour.h"
+#include "shared/controls/string_grid_accessible.h"
 #include "shared/controls/string_grid_model.h"
 #include "shared/controls/string_grid_parts.h"
 
@@ -52,6 +53,7 @@ void DrawFocusFrame(QPainter* painter, const QRect& area, const QColor& colour) 
 
 StringGrid::StringGrid(int columns, int rows, QWidget* parent)
     : QTableView(parent), cells_(new StringGridModel(columns, rows, this)) {
+  InstallStringGridInterface();
   setHorizontalHeader(new GridFixedCells(Qt::Horizontal, this));
   setVerticalHeader(new GridFixedCells(Qt::Vertical, this));
   setItemDelegate(new GridCellDelegate(this));

@@ -4,7 +4,8 @@
 # reviewed listing. Run under dbus-run-session, which gives the test a session bus of its own:
 # accessibility is switched on there as a screen reader does it (at-spi-bus-launcher starts the
 # accessibility bus), the programs run on a virtual display, and an AT-SPI client
-# (screen_reader_listing.py) reads each window; Kronvala's after "Beregn" and on its help page too.
+# (screen_reader_listing.py) reads each window; Kronvala's after "Beregn" and on its help page too,
+# Tallimo's after typing and ticking, and Gorvane's about dialog.
 # Usage: dbus-run-session -- screen_reader_listing.sh BUILD_DIR EXPECTED_LISTING
 set -euo pipefail
 build=$1
@@ -31,10 +32,15 @@ listing() {  # program name, client steps...
   kill "$pid"
 }
 
+# What a blind user hears as results change: the notices after typing into the fields (as after
+# Tab, a field's text is replaced), after "Beregn" and after ticking a target box, which takes no
+# focus and is ticked through its accessible action.
 {
-  listing Kronvala read press Beregn read press Vejledning read
-  listing Tallimo read
-  listing Gorvane read
+  listing Kronvala read press Beregn heard read press Vejledning read
+  listing Tallimo read type "Distance i kilometer" 10 type Hastighed 12 heard \
+    type "Værdi der skal omregnes" 10 heard press "Beregn distancen" heard read
+  listing Gorvane read type "Energiindhold i kJ pr. 100 gram" 1700 \
+    type "Fedtindhold i gram pr. 100 gram" 30 heard press "Om Zelmora...." read
 } >"$work/listing"
 
 # A control without a name is silent to a screen reader, whatever the expected listing says.

@@ -243,9 +243,9 @@ class TestAccessibility : public QObject {
     QVERIFY(labelled);
   }
 
-  // After "Beregn" the table gives, through its accessible interface, its column headers, the
-  // distance of each row as the row's header (described by the fixed column's own header) and
-  // every cell's text, as the grid holds them.
+  // After "Beregn" the table gives, through its accessible interface, the fixed column as its
+  // first column (a screen reader reads a row's header only on request, a row's cells always),
+  // headed by the fixed corner, the column headers, and every cell's text, as the grid holds them.
   void predictionTableReadAloud_data() {
     QTest::addColumn<bool>("updatesActive");
     QTest::addColumn<int>("row");
@@ -267,34 +267,31 @@ class TestAccessibility : public QObject {
     QVERIFY(table != nullptr);
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells != nullptr);
-    // Cells asked for before the calculation are kept by Qt; they must give the new texts.
+    // Cells asked for before the calculation are kept; they must give the new texts.
     QVERIFY(cells->cellAt(row - 1, 0) != nullptr);
 
     QTest::mouseClick(NamedPart<QPushButton>(*shown.window, "calculateButton"), Qt::LeftButton);
     QVERIFY(!grid->cell(1, row).isEmpty());
 
     QCOMPARE(cells->rowCount(), 64);
-    QCOMPARE(cells->columnCount(), 4);
-    for (int col = 1; col <= 4; ++col) {
-      QAccessibleInterface* cell = cells->cellAt(row - 1, col - 1);
+    QCOMPARE(cells->columnCount(), 5);
+    for (int col = 0; col <= 4; ++col) {
+      QAccessibleInterface* cell = cells->cellAt(row - 1, col);
       QVERIFY(cell != nullptr);
       QCOMPARE(cell->role(), QAccessible::Cell);
       QCOMPARE(cell->text(QAccessible::Name), grid->cell(col, row));
+      QCOMPARE(table->child(table->indexOfChild(cell)), cell);
       const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
       QCOMPARE(columnHeaders.size(), 1);
       QCOMPARE(columnHeaders.first()->role(), QAccessible::ColumnHeader);
       QCOMPARE(columnHeaders.first()->text(QAccessible::Name), grid->cell(col, 0));
-      const auto rowHeaders = cell->tableCellInterface()->rowHeaderCells();
-      QCOMPARE(rowHeaders.size(), 1);
-      QCOMPARE(rowHeaders.first()->role(), QAccessible::RowHeader);
-      QCOMPARE(rowHeaders.first()->text(QAccessible::Name), grid->cell(0, row));
-      QCOMPARE(rowHeaders.first()->text(QAccessible::Description), QStringLiteral("Dist. (m)"));
+      QVERIFY(cell->tableCellInterface()->rowHeaderCells().isEmpty());
     }
-    QCOMPARE(cells->columnDescription(0), QStringLiteral("Tid"));
-    QCOMPARE(cells->columnDescription(3), QStringLiteral("Tid i sek."));
+    QCOMPARE(cells->columnDescription(0), QStringLiteral("Dist. (m)"));
+    QCOMPARE(cells->columnDescription(4), QStringLiteral("Tid i sek."));
     if (row == 33) {
-      QCOMPARE(cells->rowDescription(32), QStringLiteral("10000"));
-      QCOMPARE(cells->cellAt(32, 0)->text(QAccessible::Name), QStringLiteral("00:39:47"));
+      QCOMPARE(cells->cellAt(32, 0)->text(QAccessible::Name), QStringLiteral("10000"));
+      QCOMPARE(cells->cellAt(32, 1)->text(QAccessible::Name), QStringLiteral("00:39:47"));
     }
     QAccessible::setActive(false);
   }
