@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "shared/controls/accessible_interface.h"
+
 namespace calculator {
 
 namespace {
@@ -38,19 +40,10 @@ class TargetBoxInterface : public QAccessibleWidget {
   TargetBox* box() const { return static_cast<TargetBox*>(widget()); }
 };
 
-QAccessibleInterface* TargetBoxInterfaceFor(const QString& className, QObject* object) {
-  if (className != QLatin1String(TargetBox::staticMetaObject.className())) return nullptr;
-  return new TargetBoxInterface(static_cast<TargetBox*>(object));
-}
-
 }  // namespace
 
 TargetBox::TargetBox(QWidget* parent) : QCheckBox(parent) {
-  static const bool kInterfaceInstalled = [] {
-    QAccessible::installFactory(TargetBoxInterfaceFor);
-    return true;
-  }();
-  Q_UNUSED(kInterfaceInstalled);
+  controls::InstallAccessibleInterface<TargetBox, TargetBoxInterface>();
   setFocusPolicy(Qt::NoFocus);
 }
 

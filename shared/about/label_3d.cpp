@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "shared/controls/accessible_interface.h"
 #include "shared/controls/readable_colour.h"
 
 namespace about {
@@ -32,21 +33,12 @@ class Label3DInterface : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* Label3DInterfaceFor(const QString& className, QObject* object) {
-  if (className != QLatin1String(Label3D::staticMetaObject.className())) return nullptr;
-  return new Label3DInterface(static_cast<Label3D*>(object));
-}
-
 }  // namespace
 
 Label3D::Label3D(QWidget* parent) : Label3D(QString(), parent) {}
 
 Label3D::Label3D(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
-  static const bool kInterfaceInstalled = [] {
-    QAccessible::installFactory(Label3DInterfaceFor);
-    return true;
-  }();
-  Q_UNUSED(kInterfaceInstalled);
+  controls::InstallAccessibleInterface<Label3D, Label3DInterface>();
   setAttribute(Qt::WA_OpaquePaintEvent);
   fitToText();
 }

@@ -4,25 +4,24 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "shared/controls/accessible_interface.h"
+
 namespace controls {
 
 namespace {
 
 // Screen readers read out an object of the notification role when it appears, as they read a
 // desktop notice; Qt gives a plain widget no such role, so the announcer's interface says it.
-QAccessibleInterface* NotificationInterface(const QString& className, QObject* object) {
-  if (className != QLatin1String(Announcer::staticMetaObject.className())) return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-}
+class NotificationInterface : public QAccessibleWidget {
+ public:
+  explicit NotificationInterface(Announcer* announcer)
+      : QAccessibleWidget(announcer, QAccessible::Notification) {}
+};
 
 }  // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-  static const bool kInterfaceInstalled = [] {
-    QAccessible::installFactory(NotificationInterface);
-    return true;
-  }();
-  Q_UNUSED(kInterfaceInstalled);
+  InstallAccessibleInterface<Announcer, NotificationInterface>();
   setObjectName(QStringLiteral("announcer"));
   // Nothing to see or click: no size, under every other control.
   setGeometry(0, 0, 0, 0);

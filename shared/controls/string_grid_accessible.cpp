@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "shared/controls/accessible_interface.h"
 #include "shared/controls/string_grid.h"
 
 // A screen reader reads a table row by row, and leaves a row's header out when it reads the
@@ -192,19 +193,10 @@ class GridInterface : public QAccessibleWidget, public QAccessibleTableInterface
   mutable QHash<int, QAccessible::Id> cells_;
 };
 
-QAccessibleInterface* GridInterfaceFor(const QString& className, QObject* object) {
-  if (className != QLatin1String(StringGrid::staticMetaObject.className())) return nullptr;
-  return new GridInterface(static_cast<StringGrid*>(object));
-}
-
 }  // namespace
 
 void InstallStringGridInterface() {
-  static const bool kInstalled = [] {
-    QAccessible::installFactory(GridInterfaceFor);
-    return true;
-  }();
-  Q_UNUSED(kInstalled);
+  InstallAccessibleInterface<StringGrid, GridInterface>();
 }
 
 }  // namespace controls
